@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace zm {
+
+class quibGraphics;
+class quibRenderer;
+class quibSpriteSheet;
+class quibSprite;
+class quibGlobal;
+class Tweener;
+class SoundBank;
+class ParticleSystems;
+class PdLink;
+class PlayerModel;
+class WrapperState;
+
+/// Screen metrics, recomputed from the window size whenever it changes.
+struct ScreenMetrics {
+    double r_scale = 2.5;          ///< window width / 320: design units to pixels, not rounded
+    std::string ipad = "_ipad";    ///< suffix of tablet art: "_ipad" when the width is above 640
+    double letterboxWidth = 400.0; ///< window height * 320 / 480
+    bool retina = true;
+};
+
+/// Everything the game shares at run time. Start-up builds one; each test builds a fresh one with
+/// headless backends. Members are shared pointers so that this header needs only declarations.
+struct Runtime {
+    std::shared_ptr<quibGraphics> bg; ///< window, clock, background colour, debug line, quitting
+    std::shared_ptr<quibRenderer> render;
+    std::map<std::string, std::shared_ptr<quibSpriteSheet>> sheets;
+    std::map<std::string, std::map<std::string, std::shared_ptr<quibSprite>>> sprites;
+    std::shared_ptr<quibGlobal> quibG; ///< frame clock and main camera
+    std::shared_ptr<Tweener> tweener;
+    std::shared_ptr<SoundBank> sounds;
+    std::shared_ptr<ParticleSystems> particles;
+    std::shared_ptr<PdLink> pd; ///< the link to the audio patch
+    std::shared_ptr<PlayerModel> player;
+    std::shared_ptr<WrapperState> mainState;
+    ScreenMetrics screen;
+    std::mt19937_64 random{0}; ///< the one generator behind every random choice
+    std::string bundleRoot;    ///< folder that holds zellMorvo_/, ends with '/'
+    std::string docRoot;       ///< writable documents folder, ends with '/'
+
+    /// Uniform in [0, 1).
+    double random01();
+    /// min + r * (max - min), r uniform in [0, 1).
+    double randomRange(double min, double max);
+};
+
+/// The runtime installed by the innermost live RuntimeScope. Asserts that there is one.
+Runtime& rt();
+/// True while a runtime is installed.
+bool hasRuntime();
+
+/// Installs a runtime as the current one for the scope's lifetime and restores the previous one after.
+class RuntimeScope {
+public:
+    explicit RuntimeScope(Runtime& runtime);
+    ~RuntimeScope();
+    RuntimeScope(const RuntimeScope&) = delete;
+    RuntimeScope& operator=(const RuntimeScope&) = delete;
+
+private:
+    Runtime* previous_;
+};
+
+} // namespace zm
