@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -22,7 +23,7 @@ bool finite(const zm::Point& p) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::optional<zm::SvgArt> art = zm::readSvgArt(text, {.smoothWhite = size % 2 == 0});
+    std::optional<zm::SvgArt> art = zm::readSvgArt(std::string(text), {.smoothWhite = size % 2 == 0});
     if (!art) {
         return 0;
     }

@@ -39,7 +39,8 @@ struct SvgReadOptions {
 /// Reads SVG text, which may come from a dropped file: bad content inside it (a colour, transform, point
 /// list, number or id that does not read) skips that attribute or shape and never throws. Returns nothing
 /// when the text is not XML or holds no "svg" element.
-std::optional<SvgArt> readSvgArt(std::string_view text, const SvgReadOptions& options = {});
+/// The text is parsed in place, hence taken by value.
+std::optional<SvgArt> readSvgArt(std::string text, const SvgReadOptions& options = {});
 
 /// Multiplies every value of every box by factor.
 void scaleBoxes(SvgArt& art, double factor);
