@@ -1,5 +1,9 @@
-// Feeds arbitrary bytes to the SVG art reader, as a dropped file would, and checks what it builds.
+// Feeds arbitrary bytes to the SVG art reader, as a dropped file would, checks what it builds, and draws it.
+#include "core/Runtime.hpp"
 #include "core/SvgArt.hpp"
+#include "core/SvgLoader.hpp"
+#include "engine/quibSprite.hpp"
+#include "engine/quibSpriteSheet.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -39,5 +43,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [id, box] : art->id) {
         require(box.minX <= box.maxX && box.minY <= box.maxY);
     }
+
+    zm::Runtime runtime;
+    zm::RuntimeScope scope(runtime);
+    auto sheet = std::make_shared<zm::quibSpriteSheet>();
+    runtime.sheets["tiles"] = sheet;
+    for (const char* name : {"white.png", "circle.png", "circleBlur.png"}) {
+        auto sprite = std::make_shared<zm::quibSprite>();
+        sprite->setFrame({0, 0, 8, 8}, 8, 8);
+        runtime.sprites["tiles"][name] = sprite;
+    }
+    const std::size_t quads = art->quads.size();
+    zm::ObjectGroup group;
+    zm::fillObjectGroup(group, std::move(*art));
+    require(group.quadCount() == quads);
+    group.scale(6.0, 6.0);
+    group.draw(-100.0, 50.0, 4.0);
     return 0;
 }

@@ -189,9 +189,13 @@ void applyMatrix(std::string_view text, Corners& corners) {
     }
 }
 
-bool allFinite(const Corners& corners) {
+/// Art is a few thousand units across; anything far beyond is a broken number, and would overflow the
+/// engine's single-precision vertices once scaled and zoomed.
+constexpr double kMaxCoordinate = 1e6;
+
+bool withinArtRange(const Corners& corners) {
     for (const Point& p : {corners.topLeft, corners.topRight, corners.bottomLeft, corners.bottomRight}) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+        if (!(std::abs(p.x) <= kMaxCoordinate && std::abs(p.y) <= kMaxCoordinate)) {
             return false;
         }
     }
@@ -321,7 +325,7 @@ private:
 
     void addQuad(SvgSprite sprite, const Corners& corners, const Colour& colour, double alpha,
                  std::optional<std::string_view> boxId) {
-        if (!allFinite(corners)) {
+        if (!withinArtRange(corners)) {
             return;
         }
         SvgQuad& quad = art_.quads.emplace_back();

@@ -109,6 +109,7 @@ TEST(SvgArt, ReadsTheSubsetItKnows) {
         {"a length that is not a number", "<rect x=\"ten\" width=\"1\" height=\"1\"/>", 0},
         {"a length with a unit", "<circle cx=\"5px\" cy=\"5\" r=\"1\"/>", 0},
         {"an infinite length", "<rect x=\"inf\" width=\"1\" height=\"1\"/>", 0},
+        {"a coordinate far outside any art", "<rect x=\"1e12\" width=\"1\" height=\"1\"/>", 0},
         {"a length that overflows once transformed",
          "<rect x=\"1e308\" width=\"1\" height=\"1\" transform=\"matrix(10 0 0 1 0 0)\"/>", 0},
     };
