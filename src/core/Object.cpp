@@ -96,10 +96,10 @@ ScreenBox Object::zoomedBox(const Camera& camera, const Vec2& at, double bw, dou
 }
 
 bool Object::overlap(SceneNode& other, const OverlapCallback& notify, const OverlapCallback& process) {
-    if (auto* group = dynamic_cast<Group*>(&other)) {
+    if (Group* group = other.asGroup()) {
         return group->overlap(*this, notify, process);
     }
-    auto* o = dynamic_cast<Object*>(&other);
+    Object* o = other.asObject();
     if (o == nullptr || !alive) {
         return false;
     }

@@ -110,6 +110,7 @@ public:
     /// On-screen box with zoom and shake, each scaled by the scroll factor.
     ScreenBox getCameraOffsetZoom(const Camera& camera) const;
 
+    Object* asObject() override { return this; }
     /// True for circles (CenteredObject), whose pos is the centre and w the diameter.
     virtual bool isCentered() const { return false; }
     /// Against a group: each living member against this object, callbacks (member, this). Against an

@@ -5,6 +5,7 @@
 
 namespace zm {
 
+class Group;
 class Object;
 
 /// Called for each overlapping pair found by an overlap test, as (member or tested object, other object).
@@ -57,6 +58,10 @@ public:
     /// Overlap of this node with an object or a group: process and then notify run for every overlapping
     /// pair of objects. True when any pair overlapped. A plain node overlaps nothing.
     virtual bool overlap(SceneNode& other, const OverlapCallback& notify = {}, const OverlapCallback& process = {});
+
+    /// This node as an object or a group, or null: the overlap tests ask these on every pair.
+    virtual Object* asObject() { return nullptr; }
+    virtual Group* asGroup() { return nullptr; }
 
     /// Destroys the body when it is marked for release, and clears the mark. Safe to call every frame.
     void releaseBodyIfMarked();

@@ -1,6 +1,7 @@
 #include "core/Object.hpp"
 
 #include "core/CenteredObject.hpp"
+#include "core/Group.hpp"
 #include "core/Runtime.hpp"
 #include "core/quibGlobal.hpp"
 
@@ -148,6 +149,34 @@ TEST_F(ObjectMovement, SweptBoxesPullAMoverUpAgainstAnObjectAheadOfIt) {
     EXPECT_TRUE(Object::separateX(walker, lift));
     EXPECT_DOUBLE_EQ(walker.pos.x, 7);
     EXPECT_TRUE(walker.touching.right);
+}
+
+TEST_F(ObjectMovement, WalkerStepsAndIsSeparatedFromTheRoomGroup) {
+    setElapsed(0.1);
+    Group rooms;
+    rooms.add(std::make_shared<Object>(0, 20, 100, 20));  // floor, top at 20
+    rooms.add(std::make_shared<Object>(40, -40, 20, 60)); // wall, left side at 40
+    auto walker = std::make_shared<Object>(20, 10.5, 10, 10);
+    walker->moves = true;
+    walker->immovable = false;
+    walker->velocity = {40, 10}; // 4 and 1 pixels per step
+    const auto step = [&] {
+        walker->update();
+        rooms.overlap(*walker, {}, &Object::separate);
+    };
+    step(); // to (24, 11.5): 1.5 into the floor, lifted back onto it
+    EXPECT_DOUBLE_EQ(walker->pos.y, 10);
+    EXPECT_DOUBLE_EQ(walker->velocity.y, 0);
+    EXPECT_TRUE(walker->touching.down);
+    EXPECT_FALSE(walker->touching.right);
+    step(); // to (28, 10): right side at 38, short of the wall
+    EXPECT_DOUBLE_EQ(walker->pos.x, 28);
+    EXPECT_FALSE(walker->touching.right);
+    step(); // to (32, 10): 2 into the wall, pushed back against it
+    EXPECT_DOUBLE_EQ(walker->pos.x, 30);
+    EXPECT_DOUBLE_EQ(walker->velocity.x, 0);
+    EXPECT_TRUE(walker->touching.right);
+    EXPECT_EQ(walker->touching.other.size(), 1u);
 }
 
 TEST_F(ObjectMovement, TwoMoversShareTheOverlap) {
