@@ -28,7 +28,9 @@ public:
 
     /// A living node acts, is counted by countLiving and is found by overlaps and nearest searches.
     bool alive = true;
-    /// An existing node is updated, drawn and offered touches by its group.
+    /// An existing node is updated, drawn and offered touches by its group. A record kept in a group only to
+    /// be counted there (a pending timed wait) sets it false: the group then leaves it alone, and addRecycle
+    /// may reuse its slot.
     bool exists = true;
 
     /// The node's physics body, if it has one; killb2d asks the owning group to destroy it on its next

@@ -1,6 +1,7 @@
 #include "core/Object.hpp"
 
 #include "core/Camera.hpp"
+#include "core/Group.hpp"
 #include "core/SceneFixture.hpp"
 #include "engine/ObjectGroup.hpp"
 
@@ -202,6 +203,19 @@ TEST(ObjectDrawing, ObjectsDrawThroughTheirOwnCamera) {
     o->draw();
     ASSERT_EQ(scene.queuedTiles(), 1u);
     EXPECT_EQ(topLeft(scene), (Point{10, 510}));
+}
+
+TEST(ObjectDrawing, GroupDrawsItsMembersInOrderIntoTheFrame) {
+    SceneRuntime scene;
+    Group screen;
+    screen.add(spriteObject(scene, 10, 10));
+    screen.add(spriteObject(scene, 20, 10))->exists = false;
+    screen.add(spriteObject(scene, 30, 10));
+    screen.draw();
+    const auto tiles = scene.render().tilesOf(*scene.tiles, 0);
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_FLOAT_EQ(tiles[0][kTopLeft].x, 10);
+    EXPECT_FLOAT_EQ(tiles[1][kTopLeft].x, 30);
 }
 
 TEST(ObjectDrawing, KillEndsLifeAndMarksTheBody) {

@@ -6,6 +6,7 @@
 #include "core/Runtime.hpp"
 #include "core/Tweener.hpp"
 #include "core/quibGlobal.hpp"
+#include "engine/RecordingBackend.hpp"
 #include "engine/quibGraphics.hpp"
 #include "engine/quibRenderer.hpp"
 #include "engine/quibSprite.hpp"
@@ -73,6 +74,16 @@ public:
     std::size_t queuedTiles(int layer = 0) const { return queued(layer).size() / kVerticesPerTile; }
     /// Corner i (CornerIndex) of queued tile n.
     const Vertex& corner(std::size_t n, int i, int layer = 0) const { return queued(layer)[n * kVerticesPerTile + i]; }
+
+    /// Renders what the sheets queued through the headless window's recorder, as the engine does after the
+    /// draw callback, and returns the recorded frame. The queues are left as they are.
+    const RecordedFrame& render() const {
+        auto& recorder = static_cast<RecordingBackend&>(runtime.bg->backend());
+        recorder.beginFrame(runtime.bg->backgroundColor());
+        runtime.render->render(recorder);
+        recorder.endFrame();
+        return recorder.lastFrame();
+    }
 
     Runtime runtime;
     std::shared_ptr<quibSpriteSheet> tiles;
