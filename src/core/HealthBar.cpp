@@ -54,10 +54,13 @@ void HealthBar::setPosition(double x, double y) {
 }
 
 void HealthBar::setScrollFactor(double x, double y) {
-    const auto shared = std::make_shared<Vec2>(x, y);
-    background->setScrollFactor(shared);
-    centerbg->setScrollFactor(shared);
-    valueobj->setScrollFactor(shared);
+    setScrollFactor(std::make_shared<Vec2>(x, y));
+}
+
+void HealthBar::setScrollFactor(std::shared_ptr<Vec2> v) {
+    background->setScrollFactor(v);
+    centerbg->setScrollFactor(v);
+    valueobj->setScrollFactor(std::move(v));
 }
 
 } // namespace zm

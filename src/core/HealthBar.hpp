@@ -22,6 +22,7 @@ public:
     double max = 1.0;
     double value = 0.5;
 
+    /// Reads r_scale from the installed runtime.
     HealthBar(double x, double y, double w, double h);
 
     /// Sets the value and colours the fill by its share f = max(0, (value - min) / max), not capped at 1:
@@ -33,9 +34,10 @@ public:
     void draw() override;
     /// Moves the frame to (x, y) and the inner field and fill inside it.
     void setPosition(double x, double y) override;
-    /// The three parts share one new vector (x, y).
+    /// The three parts share one new vector (x, y); the bar's own scroll factor is not used.
     void setScrollFactor(double x, double y);
-    using Object::setScrollFactor;
+    /// The three parts share v.
+    void setScrollFactor(std::shared_ptr<Vec2> v) override;
 };
 
 } // namespace zm
