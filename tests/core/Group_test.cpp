@@ -123,6 +123,14 @@ TEST(Group, AddRecycleTakesTheHighestFreeSlot) {
     auto f = full.addRecycle(std::make_shared<Probe>("F", log));
     ASSERT_EQ(full.members.size(), 3u);
     EXPECT_EQ(full.members[2], f);
+
+    Group waits; // records kept only to be counted do not exist, so each new one takes the last slot
+    for (int i = 0; i < 3; ++i) {
+        auto wait = std::make_shared<SceneNode>();
+        wait->exists = false;
+        waits.addRecycle(wait);
+    }
+    EXPECT_EQ(waits.members.size(), 1u);
 }
 
 TEST(Group, AddRecycleReleasesTheBodyOfTheSlotItTakes) {
