@@ -36,5 +36,9 @@ function(zm_test_binary name)
     target_compile_definitions(${name} PRIVATE
         ZM_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZM_BUILD_DIR="${CMAKE_BINARY_DIR}" ZM_BUNDLE_DIR="${CMAKE_BINARY_DIR}/bundle")
     add_dependencies(${name} zm_bundle)
+    # Generated art (atlases and the like) is part of the bundle the tests load.
+    if(TARGET zm_bundle_art)
+        add_dependencies(${name} zm_bundle_art)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ZELLMORVO_BUNDLE=${CMAKE_BINARY_DIR}/bundle")
 endfunction()

@@ -2,11 +2,12 @@
 
 #include "Art.hpp"
 #include "FrameNames.hpp"
+#include "core/DataDumper.hpp"
+#include "core/TableReader.hpp"
 
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -14,20 +15,24 @@
 namespace zm::atlas {
 
 std::vector<std::string> animationFrameNames(const std::string& animationsFile) {
-    std::ifstream in(animationsFile);
+    std::ifstream in(animationsFile, std::ios::binary);
     if (!in) {
         throw std::runtime_error("cannot read the animation table " + animationsFile);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string content = text.str();
+    std::stringstream content;
+    content << in.rdbuf();
+    const ReadResult read = readTableLiteral(content.str());
+    if (!read) {
+        throw std::runtime_error(animationsFile + ": " + read.error);
+    }
     std::vector<std::string> names;
-    std::set<std::string> seen;
-    const std::regex quoted(R"re(["']([A-Za-z0-9_]+\.png)["'])re");
-    for (auto it = std::sregex_iterator(content.begin(), content.end(), quoted); it != std::sregex_iterator(); ++it) {
-        const std::string name = (*it)[1];
-        if (seen.insert(name).second) {
-            names.push_back(name);
+    std::set<std::string, std::less<>> seen;
+    for (const auto& [listName, list] : read.text->globals) {
+        for (std::size_t i = 1; i <= list.length(); ++i) {
+            const std::string_view name = list.at(i).asText();
+            if (name.ends_with(".png") && seen.insert(std::string(name)).second) {
+                names.emplace_back(name);
+            }
         }
     }
     return names;
@@ -50,8 +55,8 @@ void checkBackdrop(const PackedSheet& sheet) {
                 const PixelRect& r = frame.colorRect;
                 throw std::runtime_error("backdrop " + frame.name + " keeps " + std::to_string(r.x) + "," +
                                          std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
-                                         std::to_string(r.height) + " at " + std::to_string(frame.textureRect.x) +
-                                         "," + std::to_string(frame.textureRect.y) + ", not the expected rectangle");
+                                         std::to_string(r.height) + " at " + std::to_string(frame.textureRect.x) + "," +
+                                         std::to_string(frame.textureRect.y) + ", not the expected rectangle");
             }
         }
     }
@@ -86,10 +91,46 @@ std::vector<PackedSheet> buildSheets(const AtlasJob& job) {
     return sheets;
 }
 
+namespace {
+
+Value rectValue(const PixelRect& r) {
+    RecordPtr rect = Record::make();
+    rect->set("x", r.x);
+    rect->set("y", r.y);
+    rect->set("width", r.width);
+    rect->set("height", r.height);
+    return rect;
+}
+
+Value frameValue(const PackedFrame& frame) {
+    RecordPtr record = Record::make();
+    RecordPtr source = Record::make();
+    source->set("width", frame.sourceWidth);
+    source->set("height", frame.sourceHeight);
+    record->set("name", frame.name);
+    record->set("spriteColorRect", rectValue(frame.colorRect));
+    record->set("textureRect", rectValue(frame.textureRect));
+    record->set("spriteSourceSize", Value(source));
+    record->set("spriteTrimmed", frame.trimmed);
+    record->set("textureRotated", false);
+    return record;
+}
+
+} // namespace
+
 std::string frameListText(const PackedSheet& sheet) {
+    RecordPtr frames = Record::make();
+    for (const PackedFrame& frame : sheet.frames) {
+        frames->push(frameValue(frame));
+    }
+    RecordPtr data = Record::make();
+    data->set("frames", Value(frames));
     std::ostringstream out;
     out << "-- " << sheet.name << ": " << sheet.frames.size() << " frames in a " << sheet.size << " x " << sheet.size
-        << " image, made by zm_atlas_gen\n";
+        << " image\n"
+        << "-- made by zm_atlas_gen at build time; do not edit\n\n"
+        << kFrameListOpening << DataDumper(Value(data)) << "\n"
+        << kFrameListClosing;
     return out.str();
 }
 

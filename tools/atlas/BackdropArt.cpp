@@ -69,8 +69,8 @@ void palm(Canvas& c, double x, double groundY, double size, const Rgb& trunk, co
     cairo_t* cr = c.cr();
     cairo_new_path(cr);
     cairo_move_to(cr, x, groundY + 10);
-    cairo_curve_to(cr, x + 4 * size, groundY - 60 * size, x + 20 * size, groundY - 100 * size,
-                   x + 26 * size, groundY - 130 * size);
+    cairo_curve_to(cr, x + 4 * size, groundY - 60 * size, x + 20 * size, groundY - 100 * size, x + 26 * size,
+                   groundY - 130 * size);
     cairo_set_line_width(cr, 16 * size + 6);
     c.setColor(kInk);
     cairo_stroke_preserve(cr);
@@ -85,8 +85,8 @@ void palm(Canvas& c, double x, double groundY, double size, const Rgb& trunk, co
         cairo_curve_to(cr, tx + 40 * size * std::cos(a), ty - 30 * size, tx + 60 * size * std::cos(a),
                        ty + 20 * size * std::abs(std::sin(a)) - 10 * size, tx + 70 * size * std::cos(a),
                        ty + 30 * size);
-        cairo_curve_to(cr, tx + 50 * size * std::cos(a), ty + 5 * size, tx + 20 * size * std::cos(a), ty + 4 * size,
-                       tx, ty + 6 * size);
+        cairo_curve_to(cr, tx + 50 * size * std::cos(a), ty + 5 * size, tx + 20 * size * std::cos(a), ty + 4 * size, tx,
+                       ty + 6 * size);
         cairo_close_path(cr);
         c.fillOutlined(leaves, 4);
     }
@@ -368,9 +368,8 @@ void mars3(Canvas& c, int top) {
 }
 
 const std::vector<LayerPainter>& painters() {
-    static const std::vector<LayerPainter> table = {desert1, desert2, desert3, beach1, beach2,
-                                                    beach3,  forest1, forest2, forest3, night1,
-                                                    night2,  night3,  mars1,   mars2,   mars3};
+    static const std::vector<LayerPainter> table = {desert1, desert2, desert3, beach1, beach2, beach3, forest1, forest2,
+                                                    forest3, night1,  night2,  night3, mars1,  mars2,  mars3};
     return table;
 }
 

@@ -127,7 +127,7 @@ void drawWalker(Canvas& c, const Walker& w, const Pose& pose) {
 
 Walker kid(bool angry) {
     return {angry ? palette::red : Rgb::bytes(70, 150, 235), Rgb::bytes(60, 70, 120), palette::skin,
-            angry ? Rgb::bytes(60, 60, 60) : palette::gold, Walker::Hat::cap, angry};
+            angry ? Rgb::bytes(60, 60, 60) : palette::gold,  Walker::Hat::cap,        angry};
 }
 
 void drawAlien(Canvas& c, const Pose& pose) {
@@ -445,22 +445,25 @@ const std::map<std::string, Family>& families() {
         {"swimmer",
          {150, 150,
           [](Canvas& c, const Pose& p) {
-              drawWalker(c, {Rgb::bytes(60, 200, 200), Rgb::bytes(250, 120, 60), palette::skin, palette::red,
-                             Walker::Hat::swimcap},
+              drawWalker(c,
+                         {Rgb::bytes(60, 200, 200), Rgb::bytes(250, 120, 60), palette::skin, palette::red,
+                          Walker::Hat::swimcap},
                          p);
           }}},
         {"mechanic",
          {150, 150,
           [](Canvas& c, const Pose& p) {
-              drawWalker(c, {Rgb::bytes(80, 110, 200), Rgb::bytes(80, 110, 200), palette::skinDark, palette::gold,
-                             Walker::Hat::helmet},
+              drawWalker(c,
+                         {Rgb::bytes(80, 110, 200), Rgb::bytes(80, 110, 200), palette::skinDark, palette::gold,
+                          Walker::Hat::helmet},
                          p);
           }}},
         {"yeti",
          {150, 150,
           [](Canvas& c, const Pose& p) {
-              drawWalker(c, {Rgb::bytes(235, 240, 250), Rgb::bytes(210, 220, 235), Rgb::bytes(170, 210, 240),
-                             white, Walker::Hat::none, true, 1.35},
+              drawWalker(c,
+                         {Rgb::bytes(235, 240, 250), Rgb::bytes(210, 220, 235), Rgb::bytes(170, 210, 240), white,
+                          Walker::Hat::none, true, 1.35},
                          p);
           }}},
         {"gul", {112, 100, [](Canvas& c, const Pose& p) { drawGull(c, p, false); }}},

@@ -4,7 +4,9 @@
 
 namespace zm::atlas {
 
-std::string glyphName(int code) { return std::to_string(code) + "_market_deco_60.png"; }
+std::string glyphName(int code) {
+    return std::to_string(code) + "_market_deco_60.png";
+}
 
 const std::vector<std::string>& worldIds() {
     static const std::vector<std::string> ids = {"pink", "blue", "orange", "night", "green"};
@@ -12,12 +14,13 @@ const std::vector<std::string>& worldIds() {
 }
 
 std::vector<std::string> tilesFrameNames() {
-    std::vector<std::string> names = {"white.png",       "circle.png",        "circleBlur.png", "room_basic.png",
-                                      "bullet_freeze.png", "feather_1.png",   "feather_2.png",  "smash.png",
-                                      "freeze_flake.png",  "heal_cross.png",  "money_particle.png",
-                                      "bellhop_1.png",     "bellhop_2.png"};
+    std::vector<std::string> names = {"white.png",         "circle.png",     "circleBlur.png",     "room_basic.png",
+                                      "bullet_freeze.png", "feather_1.png",  "feather_2.png",      "smash.png",
+                                      "freeze_flake.png",  "heal_cross.png", "money_particle.png", "bellhop_1.png",
+                                      "bellhop_2.png"};
     for (const std::string& id : worldIds()) {
-        for (const char* stem : {"bullet_cannon_", "bullet_cannon_seek_", "mine_closed_", "mine_open_", "silhouette_"}) {
+        for (const char* stem :
+             {"bullet_cannon_", "bullet_cannon_seek_", "mine_closed_", "mine_open_", "silhouette_"}) {
             names.push_back(stem + id + ".png");
         }
     }
@@ -27,7 +30,9 @@ std::vector<std::string> tilesFrameNames() {
     return names;
 }
 
-std::vector<std::string> enemyProjectileNames() { return {"bolt.png", "pollen.png", "ufo_ball.png"}; }
+std::vector<std::string> enemyProjectileNames() {
+    return {"bolt.png", "pollen.png", "ufo_ball.png"};
+}
 
 std::vector<std::string> alienFrameNames() {
     return {"alien_hit_1.png", "alien_hit_2.png", "alien_hit_3.png", "alien_hit_4.png",
@@ -56,8 +61,8 @@ const std::vector<BackdropFrame>& backdropFrames() {
 }
 
 std::vector<std::string> sheetNames() {
-    return {"tiles",           "enemies",          "desertBackground", "beachBackground",
-            "forestBackground", "nightBackground", "marsBackground"};
+    return {"tiles",           "enemies",       "desertBackground", "beachBackground", "forestBackground",
+            "nightBackground", "marsBackground"};
 }
 
 } // namespace zm::atlas

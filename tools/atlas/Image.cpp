@@ -34,9 +34,13 @@ LooseImage Canvas::finish(const std::string& name) {
     return image;
 }
 
-Rgb Canvas::ink() { return Rgb::bytes(43, 30, 38); }
+Rgb Canvas::ink() {
+    return Rgb::bytes(43, 30, 38);
+}
 
-void Canvas::setColor(const Rgb& c, double alpha) { cairo_set_source_rgba(cr_, c.r, c.g, c.b, alpha); }
+void Canvas::setColor(const Rgb& c, double alpha) {
+    cairo_set_source_rgba(cr_, c.r, c.g, c.b, alpha);
+}
 
 void Canvas::fillOutlined(const Rgb& fill, double outline, double alpha) {
     setColor(fill, alpha);
@@ -46,9 +50,9 @@ void Canvas::fillOutlined(const Rgb& fill, double outline, double alpha) {
     cairo_stroke(cr_);
 }
 
-void Canvas::fillKeep(const Rgb& fill, double alpha) {
+void Canvas::fill(const Rgb& fill, double alpha) {
     setColor(fill, alpha);
-    cairo_fill_preserve(cr_);
+    cairo_fill(cr_);
 }
 
 void Canvas::strokeLine(double x0, double y0, double x1, double y1, const Rgb& c, double width) {

@@ -47,8 +47,8 @@ public:
     void setColor(const Rgb& c, double alpha = 1.0);
     /// Fills the current path with `fill`, then strokes it with the style's dark outline of `outline` px.
     void fillOutlined(const Rgb& fill, double outline, double alpha = 1.0);
-    /// Fills the current path with `fill`, keeping the path.
-    void fillKeep(const Rgb& fill, double alpha = 1.0);
+    /// Fills the current path with `fill` and clears it.
+    void fill(const Rgb& fill, double alpha = 1.0);
     void strokeLine(double x0, double y0, double x1, double y1, const Rgb& c, double width);
 
     // Path builders (each starts a new sub-path).

@@ -129,8 +129,8 @@ PackedSheet pack(const std::string& sheetName, const std::vector<LooseImage>& im
     const int usable = settings.size - 2 * settings.border + settings.padding;
     const int margin = 2 * settings.extrude + settings.padding;
     FreeSpace space(usable);
-    PackedSheet sheet{sheetName, settings.size, {}, std::vector<uint32_t>(static_cast<size_t>(settings.size) *
-                                                                          settings.size)};
+    PackedSheet sheet{
+        sheetName, settings.size, {}, std::vector<uint32_t>(static_cast<size_t>(settings.size) * settings.size)};
     for (size_t i : order) {
         const LooseImage& image = images[i];
         const PixelRect& trim = trims[i];

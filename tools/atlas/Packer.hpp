@@ -24,7 +24,7 @@ struct PackedFrame {
     PixelRect textureRect; ///< the kept part's place in the atlas image; same size as colorRect
     int sourceWidth = 0;   ///< untrimmed size
     int sourceHeight = 0;
-    bool trimmed = false;  ///< true when transparent borders were cut away
+    bool trimmed = false; ///< true when transparent borders were cut away
 };
 
 /// Layout settings. The defaults put the first frame at (3, 3) and leave 4 pixels between neighbours:

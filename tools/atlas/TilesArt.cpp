@@ -124,13 +124,13 @@ LooseImage silhouette(const std::string& id) {
     const Rgb body = Canvas::ink().lighter(0.12);
     Canvas c(40, 48);
     c.polygon({{20, 1}, {22, 6}, {18, 6}});
-    c.fillKeep(accent);
+    c.fill(accent);
     c.roundRect(9, 6, 22, 8, 2);
-    c.fillKeep(accent);
+    c.fill(accent);
     c.roundRect(6, 13, 28, 35, 2);
-    c.fillKeep(body);
+    c.fill(body);
     c.roundRect(2, 30, 36, 18, 2);
-    c.fillKeep(body);
+    c.fill(body);
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 3; ++col) {
             if ((row * 3 + col) % 4 == 1) {
@@ -192,7 +192,8 @@ LooseImage snowflake() {
 
 LooseImage healCross() {
     Canvas c(24, 24);
-    c.polygon({{9, 2}, {15, 2}, {15, 9}, {22, 9}, {22, 15}, {15, 15}, {15, 22}, {9, 22}, {9, 15}, {2, 15}, {2, 9}, {9, 9}});
+    c.polygon(
+        {{9, 2}, {15, 2}, {15, 9}, {22, 9}, {22, 15}, {15, 15}, {15, 22}, {9, 22}, {9, 15}, {2, 15}, {2, 9}, {9, 9}});
     c.fillOutlined(white, 2);
     return c.finish("heal_cross.png");
 }

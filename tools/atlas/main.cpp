@@ -12,8 +12,10 @@ int main(int argc, char** argv) {
     std::string bundle, font, animations;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
-        (flag == "--bundle" ? bundle : flag == "--font" ? font : flag == "--animations" ? animations : bundle) =
-            argv[i + 1];
+        (flag == "--bundle"       ? bundle
+         : flag == "--font"       ? font
+         : flag == "--animations" ? animations
+                                  : bundle) = argv[i + 1];
     }
     if (bundle.empty() || font.empty() || animations.empty()) {
         std::fprintf(stderr, "usage: %s --bundle DIR --font FILE.ttf --animations FILE\n", argv[0]);
