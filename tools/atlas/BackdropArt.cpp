@@ -28,13 +28,7 @@ struct Profile {
 
 /// Fills everything below the profile, shifted so that its highest point lies at `top`, and outlines
 /// the edge. Returns the shift so features can stand on the ridge.
-double ridge(Canvas& c, const Profile& profile, double top, const Rgb& fill, double outline = 5) {
-    double highest = 1e9;
-    for (int x = 0; x <= W; ++x) {
-        highest = std::min(highest, profile.at(x));
-    }
-    const double shift = top - highest;
-    cairo_t* cr = c.cr();
+void profilePath(cairo_t* cr, const Profile& profile, double shift) {
     cairo_new_path(cr);
     cairo_move_to(cr, -10, H + 10);
     for (int x = -10; x <= W + 10; x += 2) {
@@ -42,7 +36,38 @@ double ridge(Canvas& c, const Profile& profile, double top, const Rgb& fill, dou
     }
     cairo_line_to(cr, W + 10, H + 10);
     cairo_close_path(cr);
+}
+
+double ridge(Canvas& c, const Profile& profile, double top, const Rgb& fill, double outline = 5) {
+    double highest = 1e9;
+    for (int x = 0; x <= W; ++x) {
+        highest = std::min(highest, profile.at(x));
+    }
+    const double shift = top - highest;
+    cairo_t* cr = c.cr();
+    profilePath(cr, profile, shift);
     c.fillOutlined(fill, outline);
+    // Depth inside the shape: a sunlit lip under the edge and darker bands further down that follow it.
+    Saved saved(cr);
+    profilePath(cr, profile, shift + outline / 2);
+    cairo_clip(cr);
+    const Profile lower{{{{profile.waves.empty() ? 1 : profile.waves[0][0], 10, 1.3}}, {{3, 6, 0.4}}}};
+    for (int band = 1; band <= 3; ++band) {
+        profilePath(cr, Profile{[&] {
+                        auto waves = profile.waves;
+                        waves.insert(waves.end(), lower.waves.begin(), lower.waves.end());
+                        return waves;
+                    }()},
+                    shift + band * 130.0);
+        c.fill(fill.darker(0.07 * band));
+    }
+    cairo_new_path(cr);
+    for (int x = -10; x <= W + 10; x += 2) {
+        cairo_line_to(cr, x, profile.at(x) + shift + outline + 3);
+    }
+    c.setColor(fill.lighter(0.3));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
     return shift;
 }
 
@@ -157,6 +182,14 @@ void desert3(Canvas& c, int top) {
     c.fillOutlined(mesa, 5);
     c.polygon({{330, H}, {360, peak}, {450, peak}, {480, H}});
     c.fillOutlined(mesa.darker(0.06), 5);
+    c.polygon({{520, H}, {545, peak + 170}, {610, peak + 170}, {635, H}});
+    c.fillOutlined(mesa.lighter(0.08), 5);
+    for (const auto& [left, right, from] :
+         {std::array<double, 3>{90, 230, peak + 80}, {360, 450, peak}, {545, 610, peak + 170}}) {
+        for (double y = from + 40; y < peak + 320; y += 46) {
+            c.strokeLine(left + 4, y, right - 4, y, mesa.darker(0.18), 4);
+        }
+    }
     ridge(c, {{{{1, 20, 1.2}}, {{4, 10, 0.4}}}}, peak + 300, Rgb::bytes(210, 140, 170));
 }
 
@@ -185,7 +218,13 @@ void beach2(Canvas& c, int top) {
         c.strokeLine(40 + i * 90 % 560, y, 100 + i * 90 % 560, y, palette::white, 4);
     }
     (void)shift;
-    wrapped(300, [&](double x) { palm(c, x, top + 228, 1.6, palette::brown.lighter(0.1), Rgb::bytes(60, 160, 90)); });
+    c.ellipse(310, top + 236, 90, 22);
+    c.fillOutlined(Rgb::bytes(245, 225, 150), 4);
+    palm(c, 300, top + 228, 1.6, palette::brown.lighter(0.1), Rgb::bytes(60, 160, 90));
+    c.polygon({{520, top + 196}, {520, top + 120}, {566, top + 190}});
+    c.fillOutlined(palette::white, 4);
+    c.polygon({{490, top + 200}, {580, top + 200}, {566, top + 218}, {502, top + 218}});
+    c.fillOutlined(palette::red, 4);
 }
 
 void beach3(Canvas& c, int top) {
@@ -283,8 +322,7 @@ void night2(Canvas& c, int top) {
     c.fillOutlined(wall.lighter(0.1), 4);
     c.circle(430, top + 10, 9);
     c.fillOutlined(palette::red, 3);
-    c.roundRect(390, top + 150, 80, 500, 4);
-    c.fillOutlined(wall.lighter(0.12), 4);
+    building(c, 390, H - 10, 80, H - 10 - top - 150, wall.lighter(0.12), palette::windowLight.lighter(0.2), 0.4);
 }
 
 void night3(Canvas& c, int top) {
@@ -305,8 +343,12 @@ void night3(Canvas& c, int top) {
         x += w + 4;
         ++i;
     }
-    c.strokeLine(120, top + 8, 120, top + 300, kInk, 6);
-    c.strokeLine(120, top + 2, 120, top + 300, far, 3);
+    c.roundRect(90, top + 290, 60, H, 3);
+    c.fillOutlined(far.lighter(0.08), 4);
+    c.roundRect(104, top + 200, 32, 100, 3);
+    c.fillOutlined(far.lighter(0.08), 4);
+    c.strokeLine(120, top + 2, 120, top + 200, kInk, 6);
+    c.strokeLine(120, top + 2, 120, top + 200, far.lighter(0.3), 2.5);
 }
 
 void mars1(Canvas& c, int top) {

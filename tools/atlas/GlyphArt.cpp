@@ -19,7 +19,8 @@ constexpr int kCellHeight = 67;
 constexpr double kFontSize = 54;
 constexpr double kCondense = 0.62;
 constexpr double kBaseline = 52.0;
-// Extra advance on each glyph so the narrow face breathes.
+// Half the stroke added around each letter, and the extra advance that lets the narrow face breathe.
+constexpr double kEmbolden = 0.6;
 constexpr double kTracking = 1;
 
 struct FontFace {
@@ -64,16 +65,21 @@ std::vector<LooseImage> drawGlyphs(const std::string& fontFile) {
             setFont(probe.cr(), font);
             cairo_text_extents(probe.cr(), text, &extents);
         }
-        const double ink = extents.width;
-        const int advance = static_cast<int>(std::ceil(std::max(extents.x_advance, ink + 2.0) + kTracking));
+        // Keep the face's own side bearings, so letters space evenly; widen the cell only where ink would
+        // poke out of it.
+        const double pen = kTracking / 2 + std::max(0.0, kEmbolden - extents.x_bearing);
+        const double inkRight = pen + extents.x_bearing + extents.width + kEmbolden;
+        const int advance =
+            static_cast<int>(std::ceil(std::max(pen + extents.x_advance + kTracking / 2, inkRight + 0.5)));
         Canvas canvas(advance, kCellHeight);
         setFont(canvas.cr(), font);
-        // Centre the ink in its cell: the cell is the advance, so no glyph pokes out of it.
-        const double x = (advance - ink) / 2.0 - extents.x_bearing;
-        cairo_move_to(canvas.cr(), x, kBaseline);
+        cairo_move_to(canvas.cr(), pen, kBaseline);
         cairo_text_path(canvas.cr(), text);
         canvas.setColor({1, 1, 1});
-        cairo_fill(canvas.cr());
+        cairo_fill_preserve(canvas.cr());
+        // The narrowed face's stems get a little weight back.
+        cairo_set_line_width(canvas.cr(), 2 * kEmbolden);
+        cairo_stroke(canvas.cr());
         glyphs.push_back(canvas.finish(std::to_string(code) + "_market_deco_60.png"));
     }
     return glyphs;
