@@ -46,7 +46,7 @@ struct Walker {
     Rgb top, legs, skin, hat;
     enum class Hat { none, cap, swimcap, helmet } hatKind = Hat::none;
     bool angry = false;
-    double bulk = 1.0; ///< the yeti is broader
+    double bulk = 1.0;
 };
 
 void drawWalker(Canvas& c, const Walker& w, const Pose& pose) {
@@ -56,25 +56,41 @@ void drawWalker(Canvas& c, const Walker& w, const Pose& pose) {
     const bool jumping = pose.action == "jump";
     const double sw = hitting ? 0.3 * pose.swing() : pose.swing();
     const double lift = jumping ? (pose.index == 1 ? 6 : -10) : std::abs(sw) * -4;
-    const double hipY = 100 + lift, shoulderY = 70 + lift;
+    const double hipY = 104 + lift, shoulderY = 72 + lift;
     const double cx = 72;
-    // legs
-    limb(c, cx - 6, hipY, cx - 6 - 16 * sw, 138 + lift * 0.3, w.legs, 11 * w.bulk);
-    limb(c, cx + 6, hipY, cx + 6 + 16 * sw, 138 + lift * 0.3, w.legs, 11 * w.bulk);
-    // back arm
-    limb(c, cx - 4, shoulderY + 4, cx - 4 + 18 * sw, shoulderY + 26, w.skin.darker(0.1), 9 * w.bulk);
+    // A leg or arm in two parts, bent at the knee or elbow, with a shoe or hand at its end.
+    auto bentLimb = [&](double x0, double y0, double x1, double y1, double bend, const Rgb& colour, double width,
+                        const Rgb& end, double endSize) {
+        const double jx = (x0 + x1) / 2 + bend, jy = (y0 + y1) / 2;
+        limb(c, x0, y0, jx, jy, colour, width);
+        limb(c, jx, jy, x1, y1, colour, width);
+        c.ellipse(x1 + endSize * 0.3, y1, endSize, endSize * 0.7);
+        c.fillOutlined(end, 3);
+    };
+    for (const double k : {-1.0, 1.0}) {
+        const double a = k * sw;
+        const double footX = cx + k * 4 + 20 * a;
+        const double footY = 138 + lift * 0.3 - (a < 0 ? -10 * a : 0);
+        bentLimb(cx + k * 6, hipY, footX, footY, 7, k < 0 ? w.legs.darker(0.15) : w.legs, 11 * w.bulk,
+                 kInk.lighter(0.25), 8);
+        if (k < 0) {
+            // back arm, behind the body
+            bentLimb(cx - 4, shoulderY + 4, cx - 4 + 18 * sw, shoulderY + 28, -5, w.top.darker(0.15), 9 * w.bulk,
+                     w.skin.darker(0.1), 5.5);
+        }
+    }
     // body
-    c.roundRect(cx - 17 * w.bulk, shoulderY - 4, 34 * w.bulk, hipY - shoulderY + 10, 10);
+    c.roundRect(cx - 19 * w.bulk, shoulderY - 4, 38 * w.bulk, hipY - shoulderY + 10, 12);
     c.fillOutlined(w.top, 4);
     if (w.hatKind == Walker::Hat::helmet) {
         c.strokeLine(cx - 10, shoulderY - 2, cx - 10, hipY + 4, w.top.darker(0.25), 4);
         c.strokeLine(cx + 10, shoulderY - 2, cx + 10, hipY + 4, w.top.darker(0.25), 4);
-    } else if (w.bulk <= 1.0) {
-        c.strokeLine(cx - 15, shoulderY + 14, cx + 15, shoulderY + 14, w.top.lighter(0.45), 4);
+    } else {
+        c.strokeLine(cx - 17, shoulderY + 14, cx + 17, shoulderY + 14, w.top.lighter(0.45), 5);
     }
     // head
     const double headY = shoulderY - 26;
-    c.circle(cx + 2, headY, 24 * std::sqrt(w.bulk));
+    c.circle(cx + 2, headY, 25);
     c.fillOutlined(w.skin, 4);
     eye(c, cx + 12, headY - 2, 5.5, w.angry);
     eye(c, cx + 24, headY - 2, 4.5, w.angry, 0.3);
@@ -117,12 +133,56 @@ void drawWalker(Canvas& c, const Walker& w, const Pose& pose) {
     if (hitting) {
         const double a = -1.9 + 1.7 * pose.phase();
         const double hx = cx + 8 + 36 * std::cos(a), hy = shoulderY + 6 + 36 * std::sin(a);
-        limb(c, cx + 6, shoulderY + 6, hx, hy, w.skin, 9 * w.bulk);
-        c.circle(hx, hy, 7 * w.bulk);
+        limb(c, cx + 6, shoulderY + 6, hx, hy, w.top, 9);
+        c.circle(hx, hy, 7);
         c.fillOutlined(w.skin, 3);
     } else {
-        limb(c, cx + 4, shoulderY + 4, cx + 4 - 18 * sw, shoulderY + 26, w.skin, 9 * w.bulk);
+        bentLimb(cx + 4, shoulderY + 4, cx + 4 - 18 * sw, shoulderY + 28, 5, w.top, 9, w.skin, 5.5);
     }
+}
+
+// The yeti is its own shape: a big shaggy body, a blue face and little horns.
+void drawYeti(Canvas& c, const Pose& pose) {
+    const double s = c.width() / 150.0;
+    cairo_scale(c.cr(), s, s);
+    const bool hitting = pose.action == "hit";
+    const double sw = hitting ? 0 : pose.swing();
+    const double bob = hitting ? 0 : -3 * std::abs(sw);
+    const Rgb fur = Rgb::bytes(240, 244, 252), face = Rgb::bytes(120, 180, 235);
+    for (const double k : {-1.0, 1.0}) {
+        c.roundRect(70 + k * 16 - 11 + 12 * k * sw, 112 + bob, 22, 32, 10);
+        c.fillOutlined(fur.darker(k < 0 ? 0.12 : 0.04), 4);
+    }
+    // shaggy body: a ring of tufts around a round core
+    auto shag = [&] {
+        for (int i = 0; i < 14; ++i) {
+            const double a = i * M_PI / 7;
+            c.circle(72 + 40 * std::cos(a), 82 + bob + 38 * std::sin(a), 12);
+        }
+        c.circle(72, 82 + bob, 42);
+    };
+    shag();
+    c.setColor(kInk);
+    cairo_set_line_width(c.cr(), 8);
+    cairo_stroke(c.cr());
+    shag();
+    c.setColor(fur);
+    cairo_fill(c.cr());
+    const double armRaise = hitting ? std::cos(M_PI * pose.phase()) : 0;
+    const double handY = hitting ? 70 - 50 * armRaise : 110 + 10 * sw;
+    limb(c, 100, 80 + bob, 124, handY + bob, fur, 16);
+    c.circle(126, handY + bob, 11);
+    c.fillOutlined(face, 3);
+    c.polygon({{52, 40 + bob}, {46, 20 + bob}, {62, 36 + bob}});
+    c.fillOutlined(palette::cream, 3);
+    c.polygon({{92, 40 + bob}, {102, 20 + bob}, {84, 36 + bob}});
+    c.fillOutlined(palette::cream, 3);
+    c.ellipse(80, 62 + bob, 24, 20);
+    c.fillOutlined(face, 3.5);
+    eye(c, 74, 56 + bob, 5.5, true);
+    eye(c, 90, 56 + bob, 5, true, 0.3);
+    c.ellipse(84, 72 + bob, 9, hitting ? 6 : 3);
+    c.fillOutlined(kInk.lighter(0.2), 2);
 }
 
 Walker kid(bool angry) {
@@ -458,14 +518,7 @@ const std::map<std::string, Family>& families() {
                           Walker::Hat::helmet},
                          p);
           }}},
-        {"yeti",
-         {150, 150,
-          [](Canvas& c, const Pose& p) {
-              drawWalker(c,
-                         {Rgb::bytes(235, 240, 250), Rgb::bytes(210, 220, 235), Rgb::bytes(170, 210, 240), white,
-                          Walker::Hat::none, true, 1.35},
-                         p);
-          }}},
+        {"yeti", {150, 150, drawYeti}},
         {"gul", {112, 100, [](Canvas& c, const Pose& p) { drawGull(c, p, false); }}},
         {"gul_red", {112, 100, [](Canvas& c, const Pose& p) { drawGull(c, p, true); }}},
         {"hot_air", {150, 190, [](Canvas& c, const Pose&) { drawBalloon(c); }}},
