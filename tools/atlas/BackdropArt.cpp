@@ -71,13 +71,6 @@ double ridge(Canvas& c, const Profile& profile, double top, const Rgb& fill, dou
     return shift;
 }
 
-/// Runs `draw` at x and at x - W, x + W, so features that cross an edge continue on the other side.
-void wrapped(double x, const std::function<void(double)>& draw) {
-    for (double dx : {-static_cast<double>(W), 0.0, static_cast<double>(W)}) {
-        draw(x + dx);
-    }
-}
-
 void cactus(Canvas& c, double x, double groundY, double size, const Rgb& colour) {
     const double w = 14 * size, h = 70 * size;
     c.roundRect(x - w / 2, groundY - h, w, h + 10, w / 2);
