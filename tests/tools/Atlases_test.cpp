@@ -87,6 +87,26 @@ TEST(Atlases, EverySheetIsA2048ImageWithFramesInsideItAndApart) {
     }
 }
 
+TEST(Atlases, ImagePixelsAreWhereTheListSays) {
+    const auto tiles = loadList("tiles");
+    ASSERT_TRUE(tiles.contains("white.png"));
+    const PixelRect& white = tiles.at("white.png").textureRect;
+    cairo_surface_t* image = cairo_image_surface_create_from_png((kBundle + "assets/tiles@2x.png").c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const auto pixel = [&](int x, int y) { return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4); };
+    // Opaque white across the frame and its extruded ring; the image's corner, outside every frame, is clear.
+    for (const auto& [x, y] : {std::pair{white.x, white.y},
+                               {white.x + white.width / 2, white.y + white.height / 2},
+                               {white.x - 1, white.y - 1},
+                               {white.x + white.width, white.y + white.height}}) {
+        EXPECT_EQ(pixel(x, y), 0xffffffffu) << x << "," << y;
+    }
+    EXPECT_EQ(pixel(0, 0) >> 24, 0u);
+    cairo_surface_destroy(image);
+}
+
 TEST(Atlases, BackdropLayersHaveTheLoadersRectangles) {
     std::map<std::string, std::map<std::string, PackedFrame>> sheets;
     for (const BackdropFrame& expected : backdropFrames()) {
