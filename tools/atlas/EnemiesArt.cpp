@@ -230,15 +230,33 @@ void drawGull(Canvas& c, const Pose& pose, bool angry) {
     const double wing = std::cos(2 * M_PI * pose.phase()); // 1 up, -1 down
     const Rgb body = angry ? Rgb::bytes(250, 230, 230) : white;
     const Rgb wingColour = angry ? Rgb::bytes(200, 90, 90) : Rgb::bytes(200, 205, 215);
-    auto drawWing = [&](double shade) {
-        cairo_new_path(c.cr());
-        cairo_move_to(c.cr(), 40, 52);
-        cairo_curve_to(c.cr(), 40, 52 - 30 * wing, 20, 50 - 40 * wing, 6, 50 - 38 * wing);
-        cairo_curve_to(c.cr(), 24, 56 - 20 * wing, 50, 60 - 8 * wing, 66, 56);
-        cairo_close_path(c.cr());
-        c.fillOutlined(wingColour.darker(shade), 3.5);
+    // A swept wing from the shoulder to a tip that rises and falls with the beat, with dark feather tips.
+    auto drawWing = [&](double shade, double sx) {
+        const double tipX = sx - 40, tipY = 52 - 44 * wing;
+        auto outline = [&] {
+            cairo_new_path(c.cr());
+            cairo_move_to(c.cr(), sx, 54);
+            cairo_curve_to(c.cr(), sx - 6, 54 - 34 * wing, tipX + 14, tipY - 6 * wing, tipX, tipY);
+            cairo_curve_to(c.cr(), tipX + 10, tipY + 14 * wing + 4, sx - 18, 62 - 8 * wing, sx - 22, 62);
+            cairo_close_path(c.cr());
+        };
+        outline();
+        c.setColor(wingColour.darker(shade));
+        cairo_fill(c.cr());
+        {
+            Saved saved(c.cr());
+            outline();
+            cairo_clip(c.cr());
+            c.circle(tipX, tipY, 14);
+            c.setColor(kInk.lighter(0.35));
+            cairo_fill(c.cr());
+        }
+        outline();
+        c.setColor(kInk);
+        cairo_set_line_width(c.cr(), 3.5);
+        cairo_stroke(c.cr());
     };
-    drawWing(0.15);
+    drawWing(0.2, 62);
     // tail and body
     c.polygon({{14, 58}, {34, 52}, {34, 66}});
     c.fillOutlined(body, 3.5);
@@ -249,7 +267,7 @@ void drawGull(Canvas& c, const Pose& pose, bool angry) {
     c.polygon({{92, 48}, {108, 53}, {92, 57}});
     c.fillOutlined(palette::gold, 3);
     eye(c, 86, 47, 4, angry);
-    drawWing(0.0);
+    drawWing(0.0, 56);
 }
 
 void drawBalloon(Canvas& c) {
