@@ -99,7 +99,7 @@ Canvas drawCrab(const CrabPose& pose) {
         }
     }
     // Arms up to the claws.
-    const Pt bigClaw{64 - pose.clawReach, 150 + pose.clawLift};
+    const Pt bigClaw{114 - pose.clawReach, 150 + pose.clawLift};
     const Pt smallClaw{334, 164 + pose.clawLift * 0.8};
     c.oline({130, cy - 10}, {bigClaw.x + 30, bigClaw.y + 20}, 20, shell, 4);
     c.oline({264, cy - 10}, {smallClaw.x - 20, smallClaw.y + 18}, 16, shell, 4);
