@@ -147,8 +147,15 @@ TEST_F(SvgArtManifest, ArtHasTheDesignSizesAndPivotsItsUsersAssume) {
     };
     for (std::string_view world : svgart::kWorldIds) {
         SCOPED_TRACE(std::string(world));
-        const std::vector<std::string> squares{svgart::rentableRoom("3star", 2, world), svgart::cannonBase(world),
-                                               svgart::healBase(world), svgart::oneShotRoom("halo_room_", world)};
+        std::vector<std::string> squares{svgart::cannonBase(world), svgart::healBase(world)};
+        for (const svgart::OneShotArt& shot : svgart::kOneShotArt) {
+            squares.push_back(svgart::oneShotRoom(shot.stem, world));
+        }
+        for (int level = 1; level <= svgart::kRoomLevels; ++level) {
+            for (int look = 1; look <= svgart::kRentableLooks; ++look) {
+                squares.push_back(svgart::rentableRoom(svgart::rentablePrefix(level), look, world));
+            }
+        }
         for (const std::string& room : squares) {
             const Bounds b = bounds(room);
             EXPECT_DOUBLE_EQ(b.minX, 0) << room;

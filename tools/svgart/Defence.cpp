@@ -207,7 +207,7 @@ void paintOneShotRoom(Canvas& c, const Palette& p, std::string_view stem) {
     hazard(c, 4, 98, 112, 8);
     const Pt centre{60, 58};
     if (freeze) {
-        for (double x = 4; x < 116; x += 12) {
+        for (double x = 4; x + 12 <= 116; x += 12) {
             c.quad({x, 19}, {x + 12, 19}, {x + 8, 26}, {x + 5, 30}, kWhite);
         }
         c.circle(centre.x, centre.y, 34, kWhite, 0.4);
