@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -116,7 +118,7 @@ std::optional<double> parseLength(const pugi::xml_node& node, const char* name) 
 }
 
 /// Applies "matrix(a b c d e f)" to the corners; any other form, or numbers that do not read, leave them.
-void applyMatrix(const pugi::xml_attribute& transform, std::array<SvgPoint, 4>& corners) {
+void applyMatrix(const pugi::xml_attribute& transform, Corners& corners) {
     const std::string_view text = transform.value();
     if (!text.starts_with("matrix")) {
         return;
@@ -137,13 +139,14 @@ void applyMatrix(const pugi::xml_attribute& transform, std::array<SvgPoint, 4>& 
         }
         m[i] = *value;
     }
-    for (SvgPoint& p : corners) {
-        p = {m[0] * p.x + m[2] * p.y + m[4], m[1] * p.x + m[3] * p.y + m[5]};
+    const Affine matrix{m[0], m[1], m[2], m[3], m[4], m[5]};
+    for (Point* p : {&corners.topLeft, &corners.topRight, &corners.bottomLeft, &corners.bottomRight}) {
+        *p = matrix.apply(*p);
     }
 }
 
-bool allFinite(const std::array<SvgPoint, 4>& corners) {
-    for (const SvgPoint& p : corners) {
+bool allFinite(const Corners& corners) {
+    for (const Point& p : {corners.topLeft, corners.topRight, corners.bottomLeft, corners.bottomRight}) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
             return false;
         }
@@ -238,7 +241,7 @@ private:
             }
             x = *cx - *rx, y = *cy - *ry, w = 2.0 * *rx, h = 2.0 * *ry;
         }
-        std::array<SvgPoint, 4> corners = {SvgPoint{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}};
+        Corners corners{{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}};
         if (const pugi::xml_attribute transform = node.attribute("transform")) {
             applyMatrix(transform, corners);
         }
@@ -253,7 +256,7 @@ private:
         if (!splitSpaces(trim(node.attribute("points").value()), points)) {
             return;
         }
-        std::array<SvgPoint, 4> parsed;
+        Point parsed[4];
         for (std::size_t i = 0; i < points.size(); ++i) {
             const std::size_t comma = points[i].find(',');
             if (comma == std::string_view::npos) {
@@ -271,7 +274,7 @@ private:
             return;
         }
         // The points run around the quad; the corner order wants the last two swapped.
-        const std::array<SvgPoint, 4> corners = {parsed[0], parsed[1], parsed[3], parsed[2]};
+        const Corners corners{parsed[0], parsed[1], parsed[3], parsed[2]};
         addQuad(SvgSprite::white, corners, *colour, alphaOf(node, context), optionalView(context.id));
     }
 
@@ -279,7 +282,7 @@ private:
         return id ? std::optional<std::string_view>(*id) : std::nullopt;
     }
 
-    void addQuad(SvgSprite sprite, const std::array<SvgPoint, 4>& corners, const Colour& colour, double alpha,
+    void addQuad(SvgSprite sprite, const Corners& corners, const Colour& colour, double alpha,
                  std::optional<std::string_view> boxId) {
         if (!allFinite(corners)) {
             return;
@@ -287,24 +290,18 @@ private:
         SvgQuad& quad = art_.quads.emplace_back();
         quad.sprite = sprite;
         quad.corners = corners;
-        quad.r = colour.r;
-        quad.g = colour.g;
-        quad.b = colour.b;
-        quad.a = alpha;
+        quad.color = quibColor(colour.r, colour.g, colour.b, alpha);
         quad.smooth = sprite == SvgSprite::white && options_.smoothWhite;
         if (boxId) {
             grow(*boxId, corners);
         }
     }
 
-    void grow(std::string_view boxId, const std::array<SvgPoint, 4>& corners) {
-        auto found = art_.id.find(boxId);
-        if (found == art_.id.end()) {
-            const SvgPoint& first = corners[0];
-            found = art_.id.emplace(std::string(boxId), SvgBox{first.x, first.y, first.x, first.y}).first;
-        }
-        SvgBox& box = found->second;
-        for (const SvgPoint& p : corners) {
+    void grow(std::string_view boxId, const Corners& corners) {
+        const Point& first = corners.topLeft;
+        const auto [found, added] = art_.id.try_emplace(std::string(boxId), IdBox{first.x, first.y, first.x, first.y});
+        IdBox& box = found->second;
+        for (const Point& p : {corners.topLeft, corners.topRight, corners.bottomLeft, corners.bottomRight}) {
             box.minX = std::min(box.minX, p.x);
             box.minY = std::min(box.minY, p.y);
             box.maxX = std::max(box.maxX, p.x);

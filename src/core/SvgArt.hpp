@@ -1,6 +1,9 @@
 #pragma once
 
-#include <array>
+#include "engine/DrawTypes.hpp"
+#include "engine/ObjectGroup.hpp"
+#include "engine/quibColor.hpp"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -9,42 +12,23 @@
 
 namespace zm {
 
-/// A named box of loaded art, in SVG user units (or in pixels of the drawn art when the load scales).
-struct SvgBox {
-    double minX = 0.0;
-    double minY = 0.0;
-    double maxX = 0.0;
-    double maxY = 0.0;
-
-    double width() const { return maxX - minX; }
-    double height() const { return maxY - minY; }
-};
-
-struct SvgPoint {
-    double x = 0.0;
-    double y = 0.0;
-};
-
 /// The sprite of the tiles atlas that textures a quad: "white.png" or "circle.png".
 enum class SvgSprite { white, circle };
 
 const char* spriteName(SvgSprite sprite);
 
-/// One shape of the art as a coloured quad. Corners are top-left, top-right, bottom-left, bottom-right.
+/// One shape of the art as a coloured quad (straight alpha), in SVG user units.
 struct SvgQuad {
     SvgSprite sprite = SvgSprite::white;
-    std::array<SvgPoint, 4> corners;
-    int r = 0;
-    int g = 0;
-    int b = 0;
-    double a = 255.0; ///< 0 to 255
+    Corners corners;
+    quibColor color{0.0, 0.0, 0.0, 255.0};
     bool smooth = false;
 };
 
 /// Art read from SVG text: its quads in document order and the boxes of its named shapes and groups.
 struct SvgArt {
     std::vector<SvgQuad> quads;
-    std::map<std::string, SvgBox, std::less<>> id;
+    std::map<std::string, IdBox> id;
 };
 
 /// How to read one file.

@@ -12,8 +12,7 @@ std::string svg(const std::string& body) {
     return "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\">" + body + "</svg>";
 }
 
-using Corners = std::array<SvgPoint, 4>;
-using Boxes = std::map<std::string, SvgBox, std::less<>>;
+using Boxes = std::map<std::string, IdBox>;
 
 struct ArtCase {
     const char* what;
@@ -36,8 +35,8 @@ void expectBoxesEqual(const Boxes& actual, const Boxes& expected, const char* wh
     }
 }
 
-const Corners kUnitAt10_20 = {SvgPoint{10, 20}, {11, 20}, {10, 21}, {11, 21}};
-const Corners kUnitAt0 = {SvgPoint{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+const Corners kUnitAt10_20 = {Point{10, 20}, {11, 20}, {10, 21}, {11, 21}};
+const Corners kUnitAt0 = {Point{0, 0}, {1, 0}, {0, 1}, {1, 1}};
 
 } // namespace
 
@@ -49,7 +48,7 @@ TEST(SvgArt, ReadsTheSubsetItKnows) {
          "<g opacity=\"0.5\"><g><rect fill=\"#ff0000\" width=\"1\" height=\"1\"/></g></g>", 1, 255.0},
         {"a shape's own opacity", "<rect opacity=\"0.5\" width=\"1\" height=\"1\"/>", 1, 127.5},
         {"circle box", "<circle id=\"c\" cx=\"50\" cy=\"50\" r=\"10\"/>", 1, 255.0,
-         Corners{SvgPoint{40, 40}, {60, 40}, {40, 60}, {60, 60}}, Boxes{{"c", {40, 40, 60, 60}}}},
+         Corners{Point{40, 40}, {60, 40}, {40, 60}, {60, 60}}, Boxes{{"c", {40, 40, 60, 60}}}},
         {"ellipse box", "<ellipse id=\"e\" cx=\"10\" cy=\"10\" rx=\"4\" ry=\"2\"/>", 1, 255.0, std::nullopt,
          Boxes{{"e", {6, 8, 14, 12}}}},
         {"two rects of one group share its box",
@@ -68,7 +67,7 @@ TEST(SvgArt, ReadsTheSubsetItKnows) {
         {"enclosing groups' transforms are not applied",
          "<g transform=\"matrix(1 0 0 1 10 20)\"><rect width=\"1\" height=\"1\"/></g>", 1, 255.0, kUnitAt0},
         {"polygon points run around the quad", "<polygon points=\" 0,0 4,0 4,3 0,3 \"/>", 1, 255.0,
-         Corners{SvgPoint{0, 0}, {4, 0}, {0, 3}, {4, 3}}},
+         Corners{Point{0, 0}, {4, 0}, {0, 3}, {4, 3}}},
         {"polygon's box goes to its group only", "<g id=\"roof\"><polygon id=\"p\" points=\"0,0 4,0 4,3 0,3\"/></g>", 1,
          255.0, std::nullopt, Boxes{{"roof", {0, 0, 4, 3}}}},
         {"polygon with five points", "<polygon points=\"0,0 4,0 4,3 2,5 0,3\"/>", 0},
@@ -115,12 +114,9 @@ TEST(SvgArt, ReadsTheSubsetItKnows) {
         ASSERT_TRUE(art) << c.what;
         ASSERT_EQ(art->quads.size(), c.quads) << c.what;
         if (c.quads > 0) {
-            EXPECT_DOUBLE_EQ(art->quads[0].a, c.alpha) << c.what;
+            EXPECT_DOUBLE_EQ(art->quads[0].color.a, c.alpha) << c.what;
             if (c.corners) {
-                for (std::size_t i = 0; i < 4; ++i) {
-                    EXPECT_DOUBLE_EQ(art->quads[0].corners[i].x, (*c.corners)[i].x) << c.what << " corner " << i;
-                    EXPECT_DOUBLE_EQ(art->quads[0].corners[i].y, (*c.corners)[i].y) << c.what << " corner " << i;
-                }
+                EXPECT_EQ(art->quads[0].corners, *c.corners) << c.what;
             }
         }
         expectBoxesEqual(art->id, c.boxes, c.what);
@@ -134,10 +130,8 @@ TEST(SvgArt, ColoursSpritesAndSmoothing) {
                                                  {.smoothWhite = true});
     ASSERT_TRUE(art);
     ASSERT_EQ(art->quads.size(), 4u);
-    EXPECT_EQ(art->quads[0].r, 0x1a);
-    EXPECT_EQ(art->quads[0].g, 0x2b);
-    EXPECT_EQ(art->quads[0].b, 0x3c);
-    EXPECT_EQ(art->quads[1].r + art->quads[1].g + art->quads[1].b, 0) << "a shape without fill is black";
+    EXPECT_EQ(art->quads[0].color, quibColor(0x1a, 0x2b, 0x3c, 255));
+    EXPECT_EQ(art->quads[1].color, quibColor(0, 0, 0, 255)) << "a shape without fill is black";
     EXPECT_EQ(art->quads[2].sprite, SvgSprite::circle);
     EXPECT_FALSE(art->quads[2].smooth) << "only white quads are smoothed";
     EXPECT_TRUE(art->quads[0].smooth);
