@@ -56,7 +56,7 @@ public:
 
 private:
     RecordedFrame frame_;
-    std::size_t usedBatches_ = 0;
+    std::vector<RecordedBatch> pool_; ///< storage of earlier frames, reused
     int framesEnded_ = 0;
     int width_;
     int height_;

@@ -109,10 +109,11 @@ private:
     void writeSpriteTile(Vertex* out, const quibSprite& sprite, const Corners& box, int flip,
                          const VertexColor (&colors)[4]) const;
 
-    std::vector<std::vector<Vertex>> layers_;
+    std::vector<std::vector<Vertex>> layers_; ///< grown on demand, never past the capacity
     int capacity_;
     int defaultLayer_;
     int tileSize_;
+    std::vector<int> counts_; ///< tiles queued per layer this frame
     int tileCount_ = 0;
     int dropped_ = 0;
     double lastUpdateMs_ = 0.0;
