@@ -196,14 +196,20 @@ void Core::pointerReleased(double x, double y, int button) {
     holder->touchUp(x, y, button);
 }
 
-void Core::keyPressed(int key) { runtime_.keyPressSubs.deliver(key); }
+void Core::keyPressed(int key) {
+    runtime_.keyPressSubs.deliver(key);
+}
 
 void Core::droppedFile(const std::string& path) {
     std::printf("dropped file %s: the viewer for dropped files is not part of this build yet\n", path.c_str());
 }
 
-void Core::gotFocus() { runtime_.quibG->last_t = runtime_.bg->getMillis() / 1000.0; }
+void Core::gotFocus() {
+    runtime_.quibG->last_t = runtime_.bg->getMillis() / 1000.0;
+}
 
-void Core::exit() { runtime_.saveHandler(); }
+void Core::exit() {
+    runtime_.saveHandler();
+}
 
 } // namespace zm

@@ -16,9 +16,9 @@ class SceneNode;
 
 /// What start-up needs besides the graphics context.
 struct CoreOptions {
-    std::string bundleRoot;  ///< folder that holds zellMorvo_/, ending with '/'
-    std::string docRoot;     ///< writable documents folder, ending with '/'
-    EventScript events;      ///< input replayed as if the window had delivered it
+    std::string bundleRoot; ///< folder that holds zellMorvo_/, ending with '/'
+    std::string docRoot;    ///< writable documents folder, ending with '/'
+    EventScript events;     ///< input replayed as if the window had delivered it
     /// Builds the first real screen, made during the second frame. Null: an empty screen.
     std::function<std::shared_ptr<SceneNode>()> titleScreen;
 };
@@ -28,8 +28,7 @@ struct CoreOptions {
 class Core final : public EngineCallbacks {
 public:
     /// Runs start-up. Null, with the reason (naming the file) in error, when an atlas cannot be loaded.
-    static std::unique_ptr<Core> start(std::shared_ptr<quibGraphics> graphics, CoreOptions options,
-                                       std::string* error);
+    static std::unique_ptr<Core> start(std::shared_ptr<quibGraphics> graphics, CoreOptions options, std::string* error);
     ~Core() override;
 
     Runtime& runtime() { return runtime_; }

@@ -14,8 +14,7 @@ constexpr std::string_view kClosing = "end\n"
                                       "return SpriteSheet\n";
 
 void writeRect(std::ostringstream& out, const char* key, int x, int y, int w, int h) {
-    out << "\t\t\t" << key << " = { x = " << x << ", y = " << y << ", width = " << w << ", height = " << h
-        << " },\n";
+    out << "\t\t\t" << key << " = { x = " << x << ", y = " << y << ", width = " << w << ", height = " << h << " },\n";
 }
 
 std::string quoted(const std::string& name) {

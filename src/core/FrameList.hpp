@@ -8,10 +8,10 @@ namespace zm {
 
 /// One frame of an atlas's frame list: where its image lies in the atlas and how it was trimmed.
 struct FrameRecord {
-    std::string name;                      ///< the loose image's file name, such as "white.png"
-    int colorX = 0, colorY = 0;            ///< the kept (trimmed) part inside the untrimmed source ...
-    int colorWidth = 0, colorHeight = 0;   ///< ... and its size
-    int textureX = 0, textureY = 0;        ///< the frame's rectangle in the atlas image ...
+    std::string name;                    ///< the loose image's file name, such as "white.png"
+    int colorX = 0, colorY = 0;          ///< the kept (trimmed) part inside the untrimmed source ...
+    int colorWidth = 0, colorHeight = 0; ///< ... and its size
+    int textureX = 0, textureY = 0;      ///< the frame's rectangle in the atlas image ...
     int textureWidth = 0, textureHeight = 0;
     int sourceWidth = 0, sourceHeight = 0; ///< the untrimmed source size
     bool trimmed = false;

@@ -54,8 +54,8 @@ struct Runtime {
     /// so the player model's early writes save nothing.
     std::function<void()> saveHandler = [] {};
     std::vector<std::shared_ptr<SHSpace>> mainbg; ///< backdrop layers drawn first, farthest first
-    TaskList runningCoroutines;                    ///< tasks resumed once per frame
-    KeySubscriptions keyPressSubs;                 ///< key-press subscribers, last subscribed first
+    TaskList runningCoroutines;                   ///< tasks resumed once per frame
+    KeySubscriptions keyPressSubs;                ///< key-press subscribers, last subscribed first
     ScreenMetrics screen;
     std::mt19937_64 random{0}; ///< the one generator behind every random choice
     std::string bundleRoot;    ///< folder that holds zellMorvo_/, ends with '/'

@@ -50,7 +50,9 @@ void WrapperState::replaceState(const std::shared_ptr<SceneNode>& existing, std:
     existing->afterRemove();
 }
 
-void WrapperState::removeState(const std::shared_ptr<SceneNode>& screen) { substates->remove(screen); }
+void WrapperState::removeState(const std::shared_ptr<SceneNode>& screen) {
+    substates->remove(screen);
+}
 
 void WrapperState::displayModal(std::shared_ptr<SceneNode> panel, const std::shared_ptr<SceneNode>& above) {
     modalModel = panel;
