@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
         return options.bundle.empty() ? 1 : zm::kUsageExitCode;
     }
     core.docRoot = zm::findDocumentsFolder(env);
+    core.audio.noAudio = options.noAudio;
+    core.audio.fixedStep = options.fixedStep;
+    core.logMessagesPath = options.logMessages;
     if (!options.events.empty()) {
         core.events = zm::loadEventScript(options.events);
         if (!core.events.ok()) {
