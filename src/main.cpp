@@ -1,5 +1,6 @@
 #include "core/Core.hpp"
 #include "core/EventScript.hpp"
+#include "data/GameData.hpp"
 #include "engine/CommandLine.hpp"
 #include "engine/Host.hpp"
 #include "engine/RecordingBackend.hpp"
@@ -60,6 +61,18 @@ int main(int argc, char** argv) {
     core.audio.noAudio = options.noAudio;
     core.audio.fixedStep = options.fixedStep;
     core.logMessagesPath = options.logMessages;
+    core.loadDataTables = [](zm::Runtime& rt, std::string* error) {
+        auto data = zm::loadGameData(rt.bundleRoot);
+        for (const std::string& warning : data.warnings) {
+            std::puts(warning.c_str());
+        }
+        if (!data) {
+            *error = data.error;
+            return false;
+        }
+        rt.data = std::make_shared<zm::GameData>(std::move(*data.value));
+        return true;
+    };
     if (!options.events.empty()) {
         core.events = zm::loadEventScript(options.events);
         if (!core.events.ok()) {

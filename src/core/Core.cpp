@@ -49,7 +49,10 @@ bool Core::startUp(std::string* error) {
     rt.bg->setBackgroundColor(30, 30, 30);
 
     const auto importsStart = std::chrono::steady_clock::now();
-    // The data tables join here, in their fixed order, as they are built.
+    if (options_.loadDataTables && !options_.loadDataTables(rt, error)) {
+        std::printf("start-up stopped: %s\n", error ? error->c_str() : "a data table could not be loaded");
+        return false;
+    }
     const auto importSeconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - importsStart);
     std::printf("imports load time: %lld\n", static_cast<long long>(importSeconds.count()));

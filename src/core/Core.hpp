@@ -27,6 +27,9 @@ struct CoreOptions {
     /// When set, every message sent to the audio patch is written there, one a line:
     /// "<frame> <selector> <arguments...>".
     std::string logMessagesPath;
+    /// Loads the game's data tables into the runtime, in their fixed order; false with the reason when a
+    /// table cannot be loaded. Null: there are none (framework tests).
+    std::function<bool(Runtime&, std::string* error)> loadDataTables;
     /// Builds the first real screen, made during the second frame. Null: an empty screen.
     std::function<std::shared_ptr<SceneNode>()> titleScreen;
 };
