@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -137,31 +138,38 @@ public:
     void advance() {
         skipSpace();
         token_.line = line_;
-        if (p_ >= end_) {
+        const char* p = p_;
+        if (p >= end_) {
             token_.kind = Tok::End;
             token_.raw = {};
             return;
         }
-        const char* start = p_;
-        const char c = *p_;
+        const char c = *p;
         if (isNameStart(c)) {
-            while (p_ < end_ && isNameChar(*p_)) {
-                ++p_;
+            const char* end = end_;
+            ++p;
+            while (p < end && isNameChar(*p)) {
+                ++p;
             }
             token_.kind = Tok::Name;
-        } else if (isDigitChar(c) || ((c == '-' || c == '+' || c == '.') && startsNumber(p_ + 1, c))) {
+            token_.raw = std::string_view(p_, static_cast<std::size_t>(p - p_));
+            p_ = p;
+            return;
+        }
+        const char* start = p;
+        if (isDigitChar(c) || ((c == '-' || c == '+' || c == '.') && startsNumber(p + 1, c))) {
             readNumber();
         } else if (c == '"' || c == '\'') {
             readText(c);
         } else {
+            if (!isKnownSymbol(c)) {
+                fail("unexpected character " + describeByte(c));
+            }
             ++p_;
             token_.kind = Tok::Symbol;
             token_.symbol = c;
         }
         token_.raw = std::string_view(start, static_cast<std::size_t>(p_ - start));
-        if (token_.kind == Tok::Symbol && !isKnownSymbol(c)) {
-            fail("unexpected character " + describeByte(c));
-        }
     }
 
 private:
@@ -201,75 +209,87 @@ private:
         return isDigitChar(*next) || (*next == '.' && next + 1 < end_ && isDigitChar(next[1]));
     }
 
+    // Works on a local copy of the position: the compiler cannot keep a member in a register across byte reads.
     void skipSpace() {
-        while (p_ < end_) {
-            const char c = *p_;
+        const char* p = p_;
+        const char* end = end_;
+        int line = line_;
+        while (p < end) {
+            const char c = *p;
             if (has(c, kSpace)) {
-                ++p_;
+                ++p;
             } else if (c == '\n') {
-                ++line_;
-                ++p_;
-            } else if (c == '-' && p_ + 1 < end_ && p_[1] == '-') {
-                while (p_ < end_ && *p_ != '\n') {
-                    ++p_;
-                }
+                ++line;
+                ++p;
+            } else if (c == '-' && p + 1 < end && p[1] == '-') {
+                const void* lineEnd = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+                p = lineEnd ? static_cast<const char*>(lineEnd) : end;
             } else {
-                return;
+                break;
             }
         }
+        p_ = p;
+        line_ = line;
     }
 
     void readNumber() {
-        const char* start = p_;
+        const char* p = p_;
+        const char* end = end_;
+        const char* start = p;
         bool negative = false;
-        if (*p_ == '-' || *p_ == '+') {
-            negative = *p_ == '-';
-            ++p_;
+        if (*p == '-' || *p == '+') {
+            negative = *p == '-';
+            ++p;
         }
-        const char* digits = p_;
-        while (p_ < end_ && isDigitChar(*p_)) {
-            ++p_;
-        }
-        if (p_ < end_ && *p_ == '.') {
-            ++p_;
-            while (p_ < end_ && isDigitChar(*p_)) {
-                ++p_;
+        const char* digits = p;
+        std::int64_t whole = 0;
+        while (p < end && isDigitChar(*p)) {
+            whole = whole * 10 + (*p - '0');
+            ++p;
+            if (p - digits > 15) {
+                break;
             }
         }
-        bool negativeExponent = false;
-        if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
-            ++p_;
-            if (p_ < end_ && (*p_ == '+' || *p_ == '-')) {
-                negativeExponent = *p_ == '-';
-                ++p_;
-            }
-            if (p_ >= end_ || !isDigitChar(*p_)) {
-                token_.line = line_;
-                fail("malformed number " + std::string(start, p_));
-            }
-            while (p_ < end_ && isDigitChar(*p_)) {
-                ++p_;
-            }
-        }
-        if (p_ < end_ && isNameChar(*p_)) {
-            fail("malformed number near " + std::string(start, p_ + 1));
-        }
-        double value = 0.0;
         // Whole numbers of up to 15 digits are exact as doubles; others go through the full conversion.
-        if (p_ - digits <= 15 && std::all_of(digits, p_, isDigitChar) && p_ > digits) {
-            std::int64_t whole = 0;
-            for (const char* d = digits; d < p_; ++d) {
-                whole = whole * 10 + (*d - '0');
-            }
+        if (p > digits && (p == end || !has(*p, kNameStart | kDigit)) && (p == end || *p != '.')) {
+            p_ = p;
             token_.kind = Tok::Number;
             token_.number = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
             return;
         }
-        const auto result = std::from_chars(digits, p_, value);
+        while (p < end && isDigitChar(*p)) {
+            ++p;
+        }
+        if (p < end && *p == '.') {
+            ++p;
+            while (p < end && isDigitChar(*p)) {
+                ++p;
+            }
+        }
+        bool negativeExponent = false;
+        if (p < end && (*p == 'e' || *p == 'E')) {
+            ++p;
+            if (p < end && (*p == '+' || *p == '-')) {
+                negativeExponent = *p == '-';
+                ++p;
+            }
+            if (p >= end || !isDigitChar(*p)) {
+                fail("malformed number " + std::string(start, p));
+            }
+            while (p < end && isDigitChar(*p)) {
+                ++p;
+            }
+        }
+        if (p < end && isNameChar(*p)) {
+            fail("malformed number near " + std::string(start, p + 1));
+        }
+        p_ = p;
+        double value = 0.0;
+        const auto result = std::from_chars(digits, p, value);
         if (result.ec == std::errc::result_out_of_range && negativeExponent) {
             value = 0.0; // too small to hold: it reads as zero
-        } else if (result.ec != std::errc() || result.ptr != p_) {
-            fail("number " + std::string(start, p_) + " is out of range");
+        } else if (result.ec != std::errc() || result.ptr != p) {
+            fail("number " + std::string(start, p) + " is out of range");
         }
         token_.kind = Tok::Number;
         token_.number = negative ? -value : value;
@@ -676,26 +696,35 @@ private:
 
     // depth: how many records enclose the value.
     Parsed parseValue(int depth) {
+        Parsed parsed;
+        parsed.named = parseInto(parsed.value, depth);
+        return parsed;
+    }
+
+    // Parses a value into out, which is nil; returns whether it came from naming an earlier value.
+    bool parseInto(Value& out, int depth) {
         const Nesting nesting(*this);
         const Token& token = lex_.current();
         switch (token.kind) {
-        case Tok::Number: {
-            const double n = token.number;
+        case Tok::Number:
+            out = Value(token.number);
             lex_.advance();
-            return {Value(n)};
-        }
-        case Tok::Text: {
-            Value text(lex_.takeText());
+            return false;
+        case Tok::Text:
+            out = Value(lex_.takeText());
             lex_.advance();
-            return {std::move(text)};
-        }
+            return false;
         case Tok::Symbol:
             if (token.symbol == '{') {
-                return {Value(parseRecord(depth))};
+                out = Value(parseRecord(depth));
+                return false;
             }
             lex_.expected("a value");
-        case Tok::Name:
-            return parseNamedValue(depth);
+        case Tok::Name: {
+            Parsed parsed = parseNamedValue(depth);
+            out = std::move(parsed.value);
+            return parsed.named;
+        }
         case Tok::End:
             break;
         }
@@ -792,32 +821,34 @@ private:
         return Record::fromEntries(std::span<Record::Entry>(entries));
     }
 
+    // Fields are parsed straight into their slot of the depth's buffer; deeper records use other buffers, so
+    // the slot stays where it is meanwhile.
     void parseField(std::vector<Value>& items, std::vector<Record::Entry>& entries, int depth) {
         if (lex_.atSymbol('[')) {
             lex_.advance();
-            Value key = parseValue(depth + 1).value;
+            Record::Entry& entry = entries.emplace_back();
+            parseInto(entry.first, depth + 1);
             lex_.expect(']', "']' to close the key");
-            checkKey(key);
+            checkKey(entry.first);
             lex_.expect('=', "'=' after the key");
-            entries.emplace_back(std::move(key), parseStored(depth));
+            parseStored(entry.second, depth);
         } else if (lex_.current().kind == Tok::Name && !isReservedWord(lex_.current().raw) && lex_.nextSymbolIs('=')) {
-            Value key(lex_.current().raw);
+            Record::Entry& entry = entries.emplace_back();
+            entry.first = Value(lex_.current().raw);
             lex_.advance();
             lex_.advance(); // '='
-            entries.emplace_back(std::move(key), parseStored(depth));
+            parseStored(entry.second, depth);
         } else {
-            items.push_back(parseStored(depth));
+            parseStored(items.emplace_back(), depth);
         }
     }
 
     // A field's value. A named record stored in a new record cannot make a cycle (nothing refers to the new
     // record yet), but it can make the result deeper than the text's own nesting.
-    Value parseStored(int depth) {
-        Parsed value = parseValue(depth + 1);
-        if (value.named && value.value.isRecord()) {
+    void parseStored(Value& out, int depth) {
+        if (parseInto(out, depth + 1) && out.isRecord()) {
             needsHeightCheck_ = true;
         }
-        return std::move(value.value);
     }
 
     void spend(std::size_t steps, int line) {

@@ -1,8 +1,10 @@
 #include "core/Value.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace zm {
@@ -139,34 +141,27 @@ bool operator==(const Value& a, const Value& b) {
     return sameBehaviour && ra.items() == rb.items() && ra.keyed() == rb.keyed();
 }
 
-bool KeyLess::operator()(const Value& a, const Value& b) const {
-    const auto rank = [](const Value& v) {
-        switch (v.kind()) {
-        case ValueKind::Boolean:
-            return 0;
-        case ValueKind::Number:
-            return 1;
-        case ValueKind::Text:
-            return 2;
-        default:
-            return 3;
-        }
-    };
-    const int ra = rank(a);
-    const int rb = rank(b);
-    if (ra != rb) {
-        return ra < rb;
+int compareKeys(const Value& a, const Value& b) {
+    if (a.kind() != b.kind()) {
+        const auto rank = [](ValueKind kind) {
+            return kind == ValueKind::Boolean ? 0 : kind == ValueKind::Number ? 1 : kind == ValueKind::Text ? 2 : 3;
+        };
+        return rank(a.kind()) < rank(b.kind()) ? -1 : 1;
     }
     switch (a.kind()) {
-    case ValueKind::Boolean:
-        return !a.asBool() && b.asBool();
-    case ValueKind::Number:
-        return a.asNumber() < b.asNumber();
     case ValueKind::Text:
-        return a.asText() < b.asText();
+        return a.asText().compare(b.asText());
+    case ValueKind::Number:
+        return a.asNumber() < b.asNumber() ? -1 : b.asNumber() < a.asNumber() ? 1 : 0;
+    case ValueKind::Boolean:
+        return static_cast<int>(a.asBool()) - static_cast<int>(b.asBool());
     default:
-        return false;
+        return 0;
     }
+}
+
+bool KeyLess::operator()(const Value& a, const Value& b) const {
+    return compareKeys(a, b) < 0;
 }
 
 Record::~Record() {
@@ -246,43 +241,68 @@ RecordPtr Record::fromEntries(std::span<Entry> entries) {
     auto record = make();
     // Sort positions rather than entries, so that each surviving entry is moved once; equal keys stay in
     // their written order and the last one wins.
-    std::vector<std::uint32_t> order(entries.size());
-    for (std::uint32_t i = 0; i < order.size(); ++i) {
+    constexpr std::size_t kOnStack = 64;
+    std::array<std::uint32_t, kOnStack> stackOrder;
+    std::vector<std::uint32_t> heapOrder;
+    std::uint32_t* order = stackOrder.data();
+    if (entries.size() > kOnStack) {
+        heapOrder.resize(entries.size());
+        order = heapOrder.data();
+    }
+    const auto n = static_cast<std::uint32_t>(entries.size());
+    for (std::uint32_t i = 0; i < n; ++i) {
         order[i] = i;
     }
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const KeyLess less;
-        if (less(entries[a].first, entries[b].first)) {
-            return true;
+    const auto before = [&](std::uint32_t a, std::uint32_t b) {
+        const int c = compareKeys(entries[a].first, entries[b].first);
+        return c < 0 || (c == 0 && a < b);
+    };
+    if (n <= 16) {
+        for (std::uint32_t i = 1; i < n; ++i) {
+            const std::uint32_t moving = order[i];
+            std::uint32_t j = i;
+            for (; j > 0 && before(moving, order[j - 1]); --j) {
+                order[j] = order[j - 1];
+            }
+            order[j] = moving;
         }
-        return !less(entries[b].first, entries[a].first) && a < b;
-    });
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const Entry& entry = entries[order[i]];
-        const bool lastOfKey = i + 1 == order.size() || KeyLess()(entry.first, entries[order[i + 1]].first);
-        count += lastOfKey && !entry.second.isNil() && usableKey(entry.first);
+    } else {
+        std::sort(order, order + n, before);
     }
-    record->keyed_.reserve(count);
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const Entry& entry = entries[order[i]];
+        const bool lastOfKey = i + 1 == n || compareKeys(entry.first, entries[order[i + 1]].first) != 0;
+        if (lastOfKey && !entry.second.isNil() && usableKey(entry.first)) {
+            order[kept++] = order[i];
+        }
+    }
     // The keys 1, 2, ... n form the list part; fractions between them stay keyed.
+    std::uint32_t listed = 0;
     double next = 1.0;
-    bool listOpen = true;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        Entry& entry = entries[order[i]];
-        const bool lastOfKey = i + 1 == order.size() || KeyLess()(entry.first, entries[order[i + 1]].first);
-        if (!lastOfKey || entry.second.isNil() || !usableKey(entry.first)) {
+    for (std::uint32_t i = 0; i < kept; ++i) {
+        const Value& key = entries[order[i]].first;
+        if (!key.isNumber() || key.asNumber() < 1.0) {
             continue;
         }
-        if (listOpen && entry.first.isNumber() && entry.first.asNumber() >= 1.0) {
-            const double n = entry.first.asNumber();
-            if (n == next) {
-                record->list_.push_back(std::move(entry.second));
-                next += 1.0;
-                continue;
-            }
-            listOpen = !isInteger(n);
+        if (key.asNumber() == next) {
+            ++listed;
+            next += 1.0;
+        } else if (isInteger(key.asNumber())) {
+            break;
         }
-        record->keyed_.push_back(std::move(entry));
+    }
+    record->list_.reserve(listed);
+    record->keyed_.reserve(kept - listed);
+    next = 1.0;
+    for (std::uint32_t i = 0; i < kept; ++i) {
+        Entry& entry = entries[order[i]];
+        if (record->list_.size() < listed && entry.first.isNumber() && entry.first.asNumber() == next) {
+            record->list_.push_back(std::move(entry.second));
+            next += 1.0;
+        } else {
+            record->keyed_.push_back(std::move(entry));
+        }
     }
     return record;
 }

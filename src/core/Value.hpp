@@ -178,6 +178,9 @@ private:
     };
 };
 
+/// Three-way comparison in key order: negative, zero or positive.
+int compareKeys(const Value& a, const Value& b);
+
 /// Key order of records and of the writer: booleans (false first), then numbers ascending, then texts in
 /// byte order. Keys are never nil, NaN, records or functions.
 struct KeyLess {
