@@ -276,14 +276,15 @@ TEST(DataFiles, BadLevelContentIsSkippedWithAConsoleLine) {
                                             "    { enemies = {} },\n"
                                             "    { time = 4 },\n"
                                             "  },\n"
-                                            "  money = 100, name = \"test\", filename = \"9_1\", bpm = \"fast\",\n"
+                                            "  money = 100, name = \"test\", filename = \"9_9\", bpm = \"fast\",\n"
                                             "}\n");
     DataResult<LevelRecord> loaded = LevelRecord::load(bundle.root(), "level_data_9_1");
     ASSERT_TRUE(loaded) << loaded.error;
     const LevelRecord& level = *loaded.value;
-    // RoomShooter = 1, the negative count, the entry without a class, the wave without time, the bad tempo and
-    // the missing next level: one line each.
-    EXPECT_EQ(loaded.warnings.size(), 6u);
+    // RoomShooter = 1, the negative count, the entry without a class, the wave without time, the bad tempo, the
+    // short id that is not the file's and the missing next level: one line each.
+    EXPECT_EQ(loaded.warnings.size(), 7u);
+    EXPECT_EQ(level.filename, "9_9");
     EXPECT_EQ(level.tempo(), kDefaultTempo);
     ASSERT_EQ(level.waves.size(), 2u);
     EXPECT_EQ(level.waves[0].spawnNames(), (std::vector<std::string>{"GullEnemy", "GullEnemy"}));
