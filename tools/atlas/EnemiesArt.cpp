@@ -47,6 +47,7 @@ struct Walker {
     enum class Hat { none, cap, swimcap, helmet } hatKind = Hat::none;
     bool angry = false;
     double bulk = 1.0;
+    bool wrench = false; ///< the mechanic strikes with a spanner
 };
 
 void drawWalker(Canvas& c, const Walker& w, const Pose& pose) {
@@ -131,9 +132,19 @@ void drawWalker(Canvas& c, const Walker& w, const Pose& pose) {
     }
     // front arm: swings while running, strikes forward while hitting
     if (hitting) {
-        const double a = -1.9 + 1.7 * pose.phase();
+        const double a = -2.0 + 2.4 * pose.phase();
         const double hx = cx + 8 + 36 * std::cos(a), hy = shoulderY + 6 + 36 * std::sin(a);
         limb(c, cx + 6, shoulderY + 6, hx, hy, w.top, 9);
+        if (w.wrench) {
+            // the spanner points on along the arm
+            const double ux = std::cos(a), uy = std::sin(a);
+            limb(c, hx, hy, hx + 30 * ux, hy + 30 * uy, palette::grey.lighter(0.3), 6);
+            c.circle(hx + 34 * ux, hy + 34 * uy, 8);
+            c.fillOutlined(palette::grey.lighter(0.3), 3);
+            c.circle(hx + 38 * ux, hy + 38 * uy, 4);
+            c.setColor(w.top);
+            cairo_fill(c.cr());
+        }
         c.circle(hx, hy, 7);
         c.fillOutlined(w.skin, 3);
     } else {
@@ -447,6 +458,10 @@ void drawCloud(Canvas& c, const Pose& pose, bool angry) {
     if (attack) {
         c.ellipse(61, 80, 6, 3 + 5 * puff);
         c.fillOutlined(kInk.lighter(0.2), 2);
+        if (puff > 0.5) {
+            c.polygon({{56, 96}, {48, 110}, {56, 110}, {50, 119}, {66, 104}, {58, 104}, {64, 96}});
+            c.fillOutlined(palette::gold, 2.5);
+        }
     } else {
         cairo_new_path(c.cr());
         cairo_arc(c.cr(), 61, 74, 6, 0.3, M_PI - 0.3);
@@ -533,7 +548,7 @@ const std::map<std::string, Family>& families() {
           [](Canvas& c, const Pose& p) {
               drawWalker(c,
                          {Rgb::bytes(80, 110, 200), Rgb::bytes(80, 110, 200), palette::skinDark, palette::gold,
-                          Walker::Hat::helmet},
+                          Walker::Hat::helmet, false, 1.0, true},
                          p);
           }}},
         {"yeti", {150, 150, drawYeti}},
