@@ -137,6 +137,23 @@ void building(Canvas& c, double x, double groundY, double w, double h, const Rgb
     }
 }
 
+/// Lays a row of `count` buildings across exactly one layer width (gaps included), so the row continues
+/// seamlessly when the layer repeats sideways; `draw` gets each building's left edge, width and index.
+void skylineRow(int count, double gap, const std::function<double(int)>& weight,
+                const std::function<void(double, double, int)>& draw) {
+    double total = 0;
+    for (int i = 0; i < count; ++i) {
+        total += weight(i);
+    }
+    const double scale = (W - count * gap) / total;
+    double x = gap / 2;
+    for (int i = 0; i < count; ++i) {
+        const double w = weight(i) * scale;
+        draw(x, w, i);
+        x += w + gap;
+    }
+}
+
 /// Clears the rows above and below `kept`, so the layer's kept part is exactly that band.
 void clearOutside(Canvas& c, const PixelRect& kept) {
     Saved saved(c.cr());
@@ -190,6 +207,34 @@ void beach1(Canvas& c, int top) {
     const Profile sand{{{{1, 12, 0.7}}, {{3, 6, 0.1}}}};
     const double shift = ridge(c, sand, top + 150, Rgb::bytes(245, 225, 150));
     palm(c, 70, sand.at(70) + shift + 20, 1.1, palette::brown, Rgb::bytes(80, 180, 90));
+    // a striped sunshade and a towel
+    const double shadeY = sand.at(250) + shift + 40;
+    c.strokeLine(250, shadeY + 10, 262, shadeY - 80, kInk, 5);
+    cairo_new_path(c.cr());
+    cairo_arc(c.cr(), 262, shadeY - 78, 56, M_PI, 2 * M_PI);
+    cairo_close_path(c.cr());
+    c.fillOutlined(palette::white, 4);
+    {
+        Saved saved(c.cr());
+        cairo_new_path(c.cr());
+        cairo_arc(c.cr(), 262, shadeY - 78, 56, M_PI, 2 * M_PI);
+        cairo_close_path(c.cr());
+        cairo_clip(c.cr());
+        for (int i = 0; i < 3; ++i) {
+            c.polygon({{262, shadeY - 78}, {206 + i * 38, shadeY - 60}, {225 + i * 38, shadeY - 160}});
+        }
+        c.fill(palette::red);
+    }
+    cairo_new_path(c.cr());
+    cairo_arc(c.cr(), 262, shadeY - 78, 56, M_PI, 2 * M_PI);
+    cairo_close_path(c.cr());
+    c.setColor(kInk);
+    cairo_set_line_width(c.cr(), 4);
+    cairo_stroke(c.cr());
+    c.roundRect(280, shadeY - 4, 80, 22, 4);
+    c.fillOutlined(Rgb::bytes(80, 190, 220), 4);
+    c.strokeLine(300, shadeY - 2, 300, shadeY + 16, palette::white, 4);
+    c.strokeLine(340, shadeY - 2, 340, shadeY + 16, palette::white, 4);
     // the beach hut's flag sets the top edge
     const double hutY = sand.at(450) + shift + 30;
     c.roundRect(400, hutY - 90, 110, 100, 6);
@@ -206,9 +251,10 @@ void beach1(Canvas& c, int top) {
 void beach2(Canvas& c, int top) {
     const Profile sea{{{{4, 3, 0}}, {{9, 1.5, 1}}}};
     const double shift = ridge(c, sea, top + 200, Rgb::bytes(60, 180, 210));
-    for (int i = 0; i < 6; ++i) {
-        const double y = top + 240 + i * 40;
-        c.strokeLine(40 + i * 90 % 560, y, 100 + i * 90 % 560, y, palette::white, 4);
+    // glints on the water
+    for (int i = 0; i < 9; ++i) {
+        const double x = 30 + (i * 233) % 580, y = top + 250 + (i * 67) % 300;
+        c.strokeLine(x, y, x + 26 + (i % 3) * 10, y, palette::white, 4);
     }
     (void)shift;
     c.ellipse(310, top + 236, 90, 22);
@@ -283,15 +329,11 @@ void forest3(Canvas& c, int top) {
 void night1(Canvas& c, int top) {
     const Rgb wall = Rgb::bytes(40, 50, 90);
     ridge(c, {{{{1, 2, 0}}}}, top + 200, wall.darker(0.2), 4);
-    double x = -20;
-    int i = 0;
-    while (x < W) {
-        const double w = 80 + (i * 37) % 50;
-        const double h = 120 + (i * 53) % 70;
-        building(c, x, top + 240, w, h, wall.lighter((i % 3) * 0.05), palette::windowLight, 0.55);
-        x += w + 6;
-        ++i;
-    }
+    skylineRow(
+        6, 6, [](int i) { return 80.0 + (i * 37) % 50; },
+        [&](double x, double w, int i) {
+            building(c, x, top + 240, w, 120 + (i * 53) % 70, wall.lighter((i % 3) * 0.05), palette::windowLight, 0.55);
+        });
     // the water tower on a roof marks the top edge
     c.strokeLine(300, top + 40, 300, top + 110, kInk, 4);
     c.strokeLine(340, top + 40, 340, top + 110, kInk, 4);
@@ -301,15 +343,15 @@ void night1(Canvas& c, int top) {
 
 void night2(Canvas& c, int top) {
     const Rgb wall = Rgb::bytes(70, 60, 130);
-    double x = -10;
-    int i = 0;
-    while (x < W) {
-        const double w = 70 + (i * 29) % 40;
-        const double h = 280 + (i * 71) % 200;
-        building(c, x, H - 10, w, h, wall.lighter((i % 2) * 0.06), palette::windowLight.lighter(0.2), 0.35);
-        x += w + 10;
-        ++i;
-    }
+    // the street along the bottom keeps the layer full width
+    cairo_rectangle(c.cr(), 0, H - 60, W, 60);
+    c.fill(wall.darker(0.3));
+    skylineRow(
+        7, 10, [](int i) { return 70.0 + (i * 29) % 40; },
+        [&](double x, double w, int i) {
+            building(c, x, H - 10, w, 280 + (i * 71) % 200, wall.lighter((i % 2) * 0.06),
+                     palette::windowLight.lighter(0.2), 0.35);
+        });
     // a spire with a beacon
     c.polygon({{410, top + 160}, {430, top + 10}, {450, top + 160}});
     c.fillOutlined(wall.lighter(0.1), 4);
@@ -326,16 +368,13 @@ void night3(Canvas& c, int top) {
     c.setColor(Rgb::bytes(235, 225, 180));
     cairo_fill(c.cr());
     const Rgb far = Rgb::bytes(110, 90, 170);
-    double x = -5;
-    int i = 0;
-    while (x < W) {
-        const double w = 50 + (i * 23) % 40;
-        const double h = 330 + (i * 97) % 260;
-        c.roundRect(x, H - h, w, h + 10, 2);
-        c.fillOutlined(far.lighter((i % 3) * 0.05), 4);
-        x += w + 4;
-        ++i;
-    }
+    cairo_rectangle(c.cr(), 0, H - 120, W, 120);
+    c.fill(far.darker(0.1));
+    skylineRow(
+        10, 4, [](int i) { return 50.0 + (i * 23) % 40; },
+        [&](double x, double w, int i) {
+            building(c, x, H, w, 330 + (i * 97) % 260, far.lighter((i % 3) * 0.05), far.lighter(0.45), 0.2);
+        });
     c.roundRect(90, top + 290, 60, H, 3);
     c.fillOutlined(far.lighter(0.08), 4);
     c.roundRect(104, top + 200, 32, 100, 3);
