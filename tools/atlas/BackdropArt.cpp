@@ -292,6 +292,25 @@ void forest1(Canvas& c, int top) {
     }
     pine(c, 560, top + 141, 1.35, Rgb::bytes(40, 110, 65));
     pine(c, 80, top + 150, 1.3, Rgb::bytes(40, 110, 65));
+    // a log cabin with a smoking chimney
+    const double groundY = hill.at(320) + shift + 40;
+    c.roundRect(342, groundY - 96, 16, 40, 2);
+    c.fillOutlined(Rgb::bytes(170, 90, 70), 4);
+    for (int i = 0; i < 3; ++i) {
+        c.circle(352 + i * 8, groundY - 110 - i * 18, 7 + i * 2);
+        c.fillOutlined(palette::white, 3);
+    }
+    c.roundRect(270, groundY - 56, 100, 60, 4);
+    c.fillOutlined(palette::brown, 4);
+    for (int i = 1; i < 4; ++i) {
+        c.strokeLine(274, groundY - 56 + i * 15, 366, groundY - 56 + i * 15, palette::brown.darker(0.3), 3);
+    }
+    c.polygon({{258, groundY - 52}, {320, groundY - 96}, {382, groundY - 52}});
+    c.fillOutlined(palette::red.darker(0.2), 4);
+    c.roundRect(296, groundY - 40, 22, 44, 3);
+    c.fillOutlined(palette::brown.darker(0.35), 3);
+    c.roundRect(332, groundY - 42, 22, 18, 3);
+    c.fillOutlined(palette::windowLight, 3);
 }
 
 void forest2(Canvas& c, int top) {
@@ -309,8 +328,8 @@ void forest3(Canvas& c, int top) {
     struct Peak {
         double x, y, half;
     };
-    for (const Peak& p : {Peak{140, top - 2.0, 260}, Peak{460, top + 120.0, 240}, Peak{-180, top + 120.0, 240},
-                          Peak{820, top - 2.0, 260}}) {
+    for (const Peak& p : {Peak{140, top - 2.0, 260}, Peak{330, top + 260.0, 200}, Peak{460, top + 120.0, 240},
+                          Peak{-180, top + 120.0, 240}, Peak{820, top - 2.0, 260}}) {
         c.polygon({{p.x - p.half, H + 10}, {p.x, p.y}, {p.x + p.half, H + 10}});
         c.fillOutlined(rock, 5);
         const double snow = 120;
@@ -428,16 +447,24 @@ void mars3(Canvas& c, int top) {
     c.circle(200, top + 4.5, 6);
     c.setColor(palette::white, 0.8);
     cairo_fill(c.cr());
+    // The ring passes behind the planet at the top and in front of it below.
+    const auto ring = [&](bool front) {
+        Saved saved(c.cr());
+        cairo_rectangle(c.cr(), 300, front ? top + 200 : top + 100, 320, 100);
+        cairo_clip(c.cr());
+        for (const auto& [width, colour] : {std::pair{10.0, kInk}, std::pair{5.0, Rgb::bytes(250, 200, 120)}}) {
+            c.ellipse(460, top + 200, 120, 22);
+            c.setColor(colour);
+            cairo_set_line_width(c.cr(), width);
+            cairo_stroke(c.cr());
+        }
+    };
+    ring(false);
     c.circle(460, top + 200, 70);
     c.fillOutlined(Rgb::bytes(180, 230, 120), 5);
-    c.ellipse(460, top + 200, 120, 22);
-    c.setColor(kInk);
-    cairo_set_line_width(c.cr(), 10);
-    cairo_stroke(c.cr());
-    c.ellipse(460, top + 200, 120, 22);
-    c.setColor(Rgb::bytes(250, 200, 120));
-    cairo_set_line_width(c.cr(), 5);
-    cairo_stroke(c.cr());
+    c.ellipse(440, top + 170, 30, 12);
+    c.fill(Rgb::bytes(150, 210, 100));
+    ring(true);
     ridge(c, {{{{1, 30, 0.2}}, {{3, 14, 1.7}}}}, top + 560, Rgb::bytes(170, 110, 170));
 }
 
