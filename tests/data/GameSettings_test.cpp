@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace zm {
 namespace {
@@ -33,6 +35,106 @@ double read(const GameSettings& settings, const GameClass& cls, std::string_view
     const SettingRead value = settings.read(cls, property);
     EXPECT_TRUE(value) << value.error;
     return value.value;
+}
+
+// The fixed head of the table: every entry up to "halo_one_shot_2_aim_speed" in byte order, besides the two
+// text entries.
+struct FixedEntry {
+    const char* key;
+    double value;
+};
+
+const std::vector<FixedEntry>& fixedEntries() {
+    static const std::vector<FixedEntry> entries{
+        {"alien_health", 4},
+        {"alien_hit_power", 4},
+        {"alien_hit_rate", 5},
+        {"alien_run_rate", 200},
+        {"balloon_angry_damage", 5},
+        {"balloon_angry_health", 5},
+        {"balloon_angry_speed", 100},
+        {"balloon_damage", 3},
+        {"balloon_health", 3},
+        {"balloon_speed", 20},
+        {"balloon_zombie_damage", 7},
+        {"balloon_zombie_health", 7},
+        {"balloon_zombie_speed", 15},
+        {"bee_angry_health", 9},
+        {"bee_angry_shoot_rate", 12},
+        {"bee_health", 15},
+        {"bee_shoot_rate", 10},
+        {"bee_zombie_health", 18},
+        {"bee_zombie_shoot_rate", 15},
+        {"bomb_drop_damage", 2},
+        {"bomber_boss_health", 150},
+        {"bomber_boss_shoot_rate", 2},
+        {"bullet_damage", 1},
+        {"child_angry_health", 3},
+        {"child_angry_hit_power", 1},
+        {"child_angry_hit_rate", 4},
+        {"child_angry_run_rate", 200},
+        {"child_health", 2},
+        {"child_hit_power", 0.5},
+        {"child_hit_rate", 6},
+        {"child_run_rate", 200},
+        {"cloud_angry_health", 10},
+        {"cloud_angry_shoot_rate", 10},
+        {"cloud_boss_health", 80},
+        {"cloud_boss_shoot_rate", 30},
+        {"cloud_health", 6},
+        {"cloud_shoot_rate", 19},
+        {"crab_boss_health", 90},
+        {"crab_boss_jump_distance", 100},
+        {"crab_boss_jump_power", 600},
+        {"crab_boss_power", 10},
+        {"crab_boss_run_rate", 150},
+        {"dino_angry_damage", 3},
+        {"dino_angry_health", 3},
+        {"dino_angry_speed", 120},
+        {"dino_damage", 3},
+        {"dino_health", 3},
+        {"dino_speed", 120},
+        {"dino_zombie_damage", 5},
+        {"dino_zombie_health", 5},
+        {"dino_zombie_speed", 75},
+        {"fly_angry_health", 8},
+        {"fly_angry_shoot_rate", 14},
+        {"fly_health", 6},
+        {"fly_shoot_rate", 17},
+        {"freeze_one_shot_cost", 500},
+        {"freeze_one_shot_earning", 0},
+        {"freeze_one_shot_freeze_time", 18},
+        {"freeze_one_shot_health", 2.2},
+        {"gull_angry_damage", 1},
+        {"gull_angry_health", 2},
+        {"gull_angry_speed", 240},
+        {"gull_damage", 1},
+        {"gull_health", 1},
+        {"gull_speed", 120},
+        {"gull_zombie_damage", 3},
+        {"gull_zombie_health", 3},
+        {"gull_zombie_speed", 60},
+        {"halo_one_shot_2_aim_speed", 3},
+    };
+    return entries;
+}
+
+TEST(GameSettings, EveryFixedValueIsAsGivenAndNothingElseSortsAmongThem) {
+    const GameSettings settings = shippedSettings();
+    std::vector<std::string> expectedKeys;
+    for (const FixedEntry& entry : fixedEntries()) {
+        EXPECT_EQ(settings.numberOr(entry.key, -1), entry.value) << entry.key;
+        expectedKeys.emplace_back(entry.key);
+    }
+    std::sort(expectedKeys.begin(), expectedKeys.end());
+    std::vector<std::string> head;
+    for (const auto& [key, value] : settings.numbers()) {
+        head.push_back(key);
+        if (key == "halo_one_shot_2_aim_speed") {
+            break;
+        }
+    }
+    EXPECT_EQ(head, expectedKeys);
 }
 
 TEST(GameSettings, EveryKeyReadWithoutAFallbackIsPresent) {
