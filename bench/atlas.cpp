@@ -8,8 +8,7 @@
 namespace {
 
 zm::atlas::AtlasJob job() {
-    return {std::filesystem::temp_directory_path().string(), ZM_ATLAS_FONT,
-            std::string(ZM_SOURCE_DIR) + "/bundle/zellMorvo_/assets/levelData/AnimationTimings.lua"};
+    return {std::filesystem::temp_directory_path().string(), ZM_ATLAS_FONT, std::string(ZM_SOURCE_DIR) + "/bundle"};
 }
 
 void DrawAndPackEverySheet(benchmark::State& state) {
