@@ -51,14 +51,12 @@ double ridge(Canvas& c, const Profile& profile, double top, const Rgb& fill, dou
     Saved saved(cr);
     profilePath(cr, profile, shift + outline / 2);
     cairo_clip(cr);
-    const Profile lower{{{{profile.waves.empty() ? 1 : profile.waves[0][0], 10, 1.3}}, {{3, 6, 0.4}}}};
+    // The bands ripple a little more than the edge, so they do not read as copies of it.
+    Profile banded = profile;
+    banded.waves.push_back({profile.waves.empty() ? 1 : profile.waves[0][0], 10, 1.3});
+    banded.waves.push_back({3, 6, 0.4});
     for (int band = 1; band <= 3; ++band) {
-        profilePath(cr, Profile{[&] {
-                        auto waves = profile.waves;
-                        waves.insert(waves.end(), lower.waves.begin(), lower.waves.end());
-                        return waves;
-                    }()},
-                    shift + band * 130.0);
+        profilePath(cr, banded, shift + band * 130.0);
         c.fill(fill.darker(0.07 * band));
     }
     cairo_new_path(cr);
@@ -168,8 +166,8 @@ using LayerPainter = std::function<void(Canvas&, int top)>;
 // ---- the five worlds, layers 1 (near) to 3 (far) ----------------------------------------------------
 
 void desert1(Canvas& c, int top) {
-    const double shift = ridge(c, {{{{2, 18, 0.3}}, {{5, 6, 1.0}}}}, top + 60, Rgb::bytes(245, 190, 90));
     const Profile dune{{{{2, 18, 0.3}}, {{5, 6, 1.0}}}};
+    const double shift = ridge(c, dune, top + 60, Rgb::bytes(245, 190, 90));
     cactus(c, 120, dune.at(120) + shift + 14, 1.0, Rgb::bytes(90, 170, 80));
     cactus(c, 470, dune.at(470) + shift + 14, 0.8, Rgb::bytes(90, 170, 80));
     // a tall cactus sets the layer's top edge
@@ -250,13 +248,12 @@ void beach1(Canvas& c, int top) {
 
 void beach2(Canvas& c, int top) {
     const Profile sea{{{{4, 3, 0}}, {{9, 1.5, 1}}}};
-    const double shift = ridge(c, sea, top + 200, Rgb::bytes(60, 180, 210));
+    ridge(c, sea, top + 200, Rgb::bytes(60, 180, 210));
     // glints on the water
     for (int i = 0; i < 9; ++i) {
         const double x = 30 + (i * 233) % 580, y = top + 250 + (i * 67) % 300;
         c.strokeLine(x, y, x + 26 + (i % 3) * 10, y, palette::white, 4);
     }
-    (void)shift;
     c.ellipse(310, top + 236, 90, 22);
     c.fillOutlined(Rgb::bytes(245, 225, 150), 4);
     palm(c, 300, top + 228, 1.6, palette::brown.lighter(0.1), Rgb::bytes(60, 160, 90));

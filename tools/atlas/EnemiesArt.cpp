@@ -46,7 +46,6 @@ struct Walker {
     Rgb top, legs, skin, hat;
     enum class Hat { none, cap, swimcap, helmet } hatKind = Hat::none;
     bool angry = false;
-    double bulk = 1.0;
     bool wrench = false; ///< the mechanic strikes with a spanner
 };
 
@@ -72,16 +71,15 @@ void drawWalker(Canvas& c, const Walker& w, const Pose& pose) {
         const double a = k * sw;
         const double footX = cx + k * 4 + 20 * a;
         const double footY = 138 + lift * 0.3 - (a < 0 ? -10 * a : 0);
-        bentLimb(cx + k * 6, hipY, footX, footY, 7, k < 0 ? w.legs.darker(0.15) : w.legs, 11 * w.bulk,
-                 kInk.lighter(0.25), 8);
+        bentLimb(cx + k * 6, hipY, footX, footY, 7, k < 0 ? w.legs.darker(0.15) : w.legs, 11, kInk.lighter(0.25), 8);
         if (k < 0) {
             // back arm, behind the body
-            bentLimb(cx - 4, shoulderY + 4, cx - 4 + 18 * sw, shoulderY + 28, -5, w.top.darker(0.15), 9 * w.bulk,
+            bentLimb(cx - 4, shoulderY + 4, cx - 4 + 18 * sw, shoulderY + 28, -5, w.top.darker(0.15), 9,
                      w.skin.darker(0.1), 5.5);
         }
     }
     // body
-    c.roundRect(cx - 19 * w.bulk, shoulderY - 4, 38 * w.bulk, hipY - shoulderY + 10, 12);
+    c.roundRect(cx - 19, shoulderY - 4, 38, hipY - shoulderY + 10, 12);
     c.fillOutlined(w.top, 4);
     if (w.hatKind == Walker::Hat::helmet) {
         c.strokeLine(cx - 10, shoulderY - 2, cx - 10, hipY + 4, w.top.darker(0.25), 4);
@@ -548,7 +546,7 @@ const std::map<std::string, Family>& families() {
           [](Canvas& c, const Pose& p) {
               drawWalker(c,
                          {Rgb::bytes(80, 110, 200), Rgb::bytes(80, 110, 200), palette::skinDark, palette::gold,
-                          Walker::Hat::helmet, false, 1.0, true},
+                          Walker::Hat::helmet, false, true},
                          p);
           }}},
         {"yeti", {150, 150, drawYeti}},
