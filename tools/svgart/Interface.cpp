@@ -1,6 +1,6 @@
 #include "Art.hpp"
 #include "Pieces.hpp"
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 
 #include <cmath>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // The set of files is the game's own name table; the build fails when a name has no picture.
 
 #include "Art.hpp"
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 
 #include <filesystem>
 #include <fstream>

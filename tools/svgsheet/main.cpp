@@ -6,7 +6,7 @@
 
 #include "core/Runtime.hpp"
 #include "core/SvgLoader.hpp"
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 #include "engine/DrawBackend.hpp"
 #include "engine/SdlBackend.hpp"
 #include "engine/quibRenderer.hpp"
@@ -152,6 +152,39 @@ std::vector<Cell> hotels() {
     return cells;
 }
 
+// A built tower of one world standing on its ground strip: rooms hang off the hotel's sides and top, as in play.
+Cell tower(std::string_view world) {
+    const std::string prefix = sa::levelPrefix(3);
+    Cell cell;
+    cell.push_back({sa::baseTop(world), -260, 250});
+    cell.push_back({sa::hotel(world), 0, 0});
+    const std::pair<double, double> rentables[] = {{-120, 120}, {120, 0}, {0, -120}, {-240, 120}, {120, -120}};
+    int look = 1;
+    for (const auto& [x, y] : rentables) {
+        cell.push_back({sa::rentableRoom(sa::rentablePrefix(look), 1 + look % sa::kRentableLooks, world), x, y});
+        ++look;
+    }
+    cell.push_back({sa::cannonBase(world), -120, 0});
+    cell.push_back({sa::cannonTurret(prefix, world), -60, 60, -0.8});
+    cell.push_back({sa::healBase(world), 120, 120});
+    cell.push_back({sa::healLamp(prefix, true), 120, 120});
+    cell.push_back({sa::cannonBase(world), 0, -240});
+    cell.push_back({sa::mineLauncherTube(prefix, world), 60, -180, 0.6});
+    cell.push_back({sa::mineLauncherCover(prefix, world), 60, -180});
+    cell.push_back({sa::cannonBase(world), 120, -240});
+    cell.push_back({sa::laserTurret("5", world), 180, -180, 0.9});
+    cell.push_back({sa::oneShotRoom("missile_room_", world), -120, -120});
+    return cell;
+}
+
+std::vector<Cell> towers() {
+    std::vector<Cell> cells;
+    for (std::string_view world : sa::kWorldIds) {
+        cells.push_back(tower(world));
+    }
+    return cells;
+}
+
 std::vector<Cell> bosses() {
     std::vector<Cell> cells{
         one(sa::bossArt("boss_cloud_1.svg")),
@@ -226,6 +259,7 @@ int main(int argc, char** argv) {
         sheet(panels(world), 6, "panels_" + std::string(world));
     }
     sheet(hotels(), 5, "hotels");
+    sheet(towers(), 5, "towers");
     sheet(bosses(), 6, "bosses");
     sheet(story(0, 13), 7, "story_help");
     sheet(story(13, 22), 8, "story_cards");

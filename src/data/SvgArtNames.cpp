@@ -1,4 +1,4 @@
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 
 namespace zm::svgart {
 

@@ -1,4 +1,4 @@
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 
 #include "core/Runtime.hpp"
 #include "core/SvgLoader.hpp"
