@@ -19,6 +19,7 @@ class ParticleSystems;
 class PdLink;
 class PlayerModel;
 class WrapperState;
+struct GameData;
 
 /// Screen metrics, recomputed from the window size whenever it changes.
 struct ScreenMetrics {
@@ -42,6 +43,7 @@ struct Runtime {
     std::shared_ptr<PdLink> pd; ///< the link to the audio patch
     std::shared_ptr<PlayerModel> player;
     std::shared_ptr<WrapperState> mainState;
+    std::shared_ptr<GameData> data; ///< the shared data tables, loaded once at start-up
     ScreenMetrics screen;
     std::mt19937_64 random{0}; ///< the one generator behind every random choice
     std::string bundleRoot;    ///< folder that holds zellMorvo_/, ends with '/'
