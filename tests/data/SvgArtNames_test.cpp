@@ -1,5 +1,9 @@
 #include "data/SvgArtNames.hpp"
 
+#include "data/AnimationLists.hpp"
+#include "data/StoryCards.hpp"
+#include "data/Worlds.hpp"
+
 #include "core/Runtime.hpp"
 #include "core/SvgLoader.hpp"
 
@@ -132,6 +136,44 @@ TEST_F(SvgArtManifest, NoFileInTheBundleIsMissingFromTheTable) {
         if (entry.is_regular_file()) {
             EXPECT_TRUE(known.contains(fs::relative(entry.path(), root).generic_string())) << entry.path();
         }
+    }
+}
+
+// The data tables name art too: the boss frame lists, the story-card pictures and the world ids.
+TEST_F(SvgArtManifest, EveryArtNameInTheDataTablesIsInTheTable) {
+    std::set<std::string> known;
+    for (const svgart::SvgArtFile& file : svgart::allSvgArt()) {
+        known.insert(file.path);
+    }
+    const auto lists = AnimationLists::load(bundleRoot());
+    ASSERT_TRUE(lists) << lists.error;
+    const std::map<std::string_view, const std::vector<std::string>*> ours{
+        {"deathStarAnimation", &svgart::kDeathStarFrames},
+        {"bossCrabIdleAnimation", &svgart::kBossCrabIdleFrames},
+        {"bossCrabAttackAnimation", &svgart::kBossCrabAttackFrames},
+        {"bossCrabLeftAnimation", &svgart::kBossCrabLeftFrames},
+        {"bossCrabRightAnimation", &svgart::kBossCrabRightFrames}};
+    for (std::string_view name : svgAnimationListNames()) {
+        const std::vector<std::string>* list = lists.value->find(name);
+        ASSERT_NE(list, nullptr) << name;
+        ASSERT_TRUE(ours.contains(name)) << name;
+        EXPECT_EQ(*list, *ours.at(name)) << name;
+        for (const std::string& frame : *list) {
+            EXPECT_TRUE(known.contains(svgart::bossArt(frame))) << name << ": " << frame;
+        }
+    }
+    const auto cards = StoryCards::load(bundleRoot());
+    ASSERT_TRUE(cards) << cards.error;
+    for (const auto& [key, card] : cards.value->all()) {
+        for (const std::string& picture : card.img) {
+            EXPECT_TRUE(known.contains(svgart::storyPicture(picture))) << key << ": " << picture;
+        }
+    }
+    const auto worlds = Worlds::load(bundleRoot());
+    ASSERT_TRUE(worlds) << worlds.error;
+    ASSERT_EQ(worlds.value->size(), svgart::kWorldIds.size());
+    for (size_t i = 0; i < svgart::kWorldIds.size(); ++i) {
+        EXPECT_EQ(worlds.value->all()[i].id, svgart::kWorldIds[i]);
     }
 }
 

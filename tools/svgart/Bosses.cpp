@@ -240,10 +240,10 @@ void paintDeathStar(Canvas& c, int frame) {
     // Lights powering up one by one, and the eye dish.
     for (int i = 0; i < 6; ++i) {
         const double x = 50 + i * 32;
-        const bool lit = i < frame;
+        const bool lit = i < frame * 2;
         c.ocircle(x, 130, 6, lit ? rgb(170, 255, 160) : darker(hull, 0.4), 2);
     }
-    const double glow = frame / 6.0;
+    const double glow = frame / 3.0;
     c.ocircle(176, 82, 30, darker(hull, 0.3), 4);
     c.circle(176, 82, 30 + 16 * glow, rgb(100, 255, 150), 0.25 * glow);
     c.circle(176, 82, 18, mix(rgb(40, 60, 50), rgb(120, 255, 160), glow));
@@ -262,16 +262,18 @@ Canvas crab(std::string_view pose, int frame) {
         p.bob = frame == 2 ? -3 : 0;
         p.blink = frame == 3;
     } else if (pose == "attack") {
-        static constexpr std::array<double, 6> kLift{-30, -60, -86, 20, 10, -10};
-        static constexpr std::array<double, 6> kReach{0, 0, -10, 40, 34, 10};
-        static constexpr std::array<double, 6> kPincer{0.5, 0.8, 1.0, 0.1, 0.2, 0.4};
+        // Raise, raise higher, open wide, wind up, strike down, recover.
+        static constexpr std::array<double, 6> kLift{-30, -60, -86, -96, 22, 6};
+        static constexpr std::array<double, 6> kReach{0, 0, -6, -14, 40, 16};
+        static constexpr std::array<double, 6> kPincer{0.5, 0.8, 1.0, 1.0, 0.05, 0.3};
         p.clawLift = kLift[frame - 1];
         p.clawReach = kReach[frame - 1];
         p.pincer = kPincer[frame - 1];
-        p.bob = frame == 4 ? 8 : 0;
+        p.bob = frame == 5 ? 8 : 0;
     } else {
+        // Walking: the right-hand list steps the other way round.
         static constexpr std::array<double, 4> kPhase{-1, 0, 1, 0};
-        p.legPhase = kPhase[frame - 1];
+        p.legPhase = kPhase[frame - 1] * (pose == "right" ? -1 : 1);
         p.bob = frame % 2 == 0 ? -4 : 0;
         p.clawLift = frame % 2 == 0 ? -8 : 0;
     }

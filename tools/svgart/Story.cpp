@@ -247,7 +247,7 @@ void prop(Canvas& c, const Palette& p, Prop what) {
         break;
     case Prop::DeathStar:
         hotelAt(c, p, 600, 1.0);
-        roomAt(c, 400, 470, 1.0, [&] { paintDeathStar(c, 6); });
+        roomAt(c, 400, 470, 1.0, [&] { paintDeathStar(c, 3); });
         break;
     case Prop::Suitcase:
         c.ocircle(150, 600, 70, rgb(255, 150, 80), 4);

@@ -193,7 +193,8 @@ std::vector<Cell> bosses() {
         {{sa::bossArt(std::string(sa::kSaw)), 218, 110}, {sa::bossArt(std::string(sa::kSawBossBody))}},
         one(sa::bossArt(sa::kDeathStarFrames.back())),
         one(sa::bossArt(std::string(sa::kBomb)))};
-    for (const char* frame : {"crab_idle_1.svg", "crab_attack_3.svg", "crab_attack_4.svg", "crab_walk_1.svg"}) {
+    for (const char* frame :
+         {"boss_crab_idle_1.svg", "boss_crab_attack_4.svg", "boss_crab_attack_5.svg", "boss_crab_left_1.svg"}) {
         cells.push_back(one(sa::bossArt(frame)));
     }
     for (int n = 1; n <= sa::kHealBoltFrames; ++n) {
