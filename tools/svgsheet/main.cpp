@@ -66,9 +66,20 @@ std::shared_ptr<quibSpriteSheet> standInTiles() {
 
 // One cell of a sheet: several pieces of art drawn over each other at offsets, scaled together to fit.
 struct Piece {
-    std::string path;
+    std::string path; ///< art under the SVG root; empty for a plain rectangle of size w x h in colour
     double x = 0, y = 0, rotation = 0;
+    double w = 0, h = 0;
+    quibColor color{255, 255, 255, 255};
 };
+
+// A plain rectangle as a one-quad group, for what the game draws without art (sky, ground, buttons).
+std::shared_ptr<ObjectGroup> plainRect(const Piece& piece) {
+    SvgArt art;
+    art.quads.push_back({SvgSprite::white, {{0, 0}, {piece.w, 0}, {0, piece.h}, {piece.w, piece.h}}, piece.color});
+    auto group = std::make_shared<ObjectGroup>();
+    fillObjectGroup(*group, std::move(art));
+    return group;
+}
 using Cell = std::vector<Piece>;
 
 struct Bounds {
@@ -85,7 +96,7 @@ void drawSheet(DrawBackend& backend, quibRenderer& renderer, quibSpriteSheet& ti
         std::vector<std::shared_ptr<ObjectGroup>> arts;
         Bounds b;
         for (const Piece& piece : cells[i]) {
-            auto art = SvgLoader(std::string(sa::kSvgRoot) + piece.path, false);
+            auto art = piece.path.empty() ? plainRect(piece) : SvgLoader(std::string(sa::kSvgRoot) + piece.path, false);
             if (!art) {
                 continue;
             }
@@ -177,6 +188,35 @@ Cell tower(std::string_view world) {
     return cell;
 }
 
+// A phone screen of 640 x 960 art units (r_scale 2) in play, laid out as the play screen places its art:
+// top bar at 20 pixels, money box from the bottom, the hotel on the ground line, the build buttons below.
+Cell playScreen(std::string_view world, std::string_view ipad) {
+    const double W = 640, H = ipad.empty() ? 960 : 480;
+    const quibColor sky{200, 230, 240}, ground{120, 110, 100};
+    Cell cell{{"", 0, 0, 0, W, H, sky}, {"", 0, H, 0, W, 60, ground}, {sa::baseTop(world), 0, H + 10}};
+    cell.push_back({sa::hotel(world), W / 2 - 60, H - 240});
+    cell.push_back({sa::rentableRoom("2star", 1, world), W / 2 - 180, H - 120});
+    cell.push_back({sa::cannonBase(world), W / 2 + 60, H - 120});
+    cell.push_back({sa::cannonTurret("2", world), W / 2 + 120, H - 60, 0.7});
+    cell.push_back({sa::topBar(world), (W - 600) / 2, 20});
+    cell.push_back({sa::bossHealthBar(world, ipad), (W - (ipad.empty() ? 440 : 380)) / 2, 0});
+    cell.push_back({sa::moneyBox(world), W - 220, H - 250 + 50});
+    for (int i = 0; i < 4; ++i) {
+        const double c = W / 4;
+        cell.push_back({"", c * (i + 1) - c / 2 - 50, H - 120, 0, 100, 100, quibColor{255, 255, 255}});
+    }
+    return cell;
+}
+
+std::vector<Cell> playScreens() {
+    std::vector<Cell> cells;
+    for (std::string_view world : sa::kWorldIds) {
+        cells.push_back(playScreen(world, ""));
+    }
+    cells.push_back(playScreen("night", "_ipad"));
+    return cells;
+}
+
 std::vector<Cell> towers() {
     std::vector<Cell> cells;
     for (std::string_view world : sa::kWorldIds) {
@@ -261,6 +301,7 @@ int main(int argc, char** argv) {
     }
     sheet(hotels(), 5, "hotels");
     sheet(towers(), 5, "towers");
+    sheet(playScreens(), 6, "play_screens");
     sheet(bosses(), 6, "bosses");
     sheet(story(0, 13), 7, "story_help");
     sheet(story(13, 22), 8, "story_cards");
