@@ -33,7 +33,7 @@ Canvas bomberPlane();
 Canvas bomb();
 Canvas sawBossBody();
 Canvas saw();
-Canvas deathStar(int frame); ///< 1..3, powering up
+Canvas deathStar(int frame);                   ///< 1..3, powering up
 Canvas crab(std::string_view pose, int frame); ///< pose "idle", "attack", "left" or "right"
 
 // Interface.
