@@ -233,6 +233,15 @@ TEST_F(SvgArtManifest, ArtHasTheDesignSizesAndPivotsItsUsersAssume) {
             EXPECT_LE(b.maxY, svgart::kCrabHeight) << frame;
         }
     }
+    // The beam boss turns about its box's centre and fires from the bottom centre.
+    for (const std::string& frame : svgart::kDeathStarFrames) {
+        const Bounds b = bounds(svgart::bossArt(frame));
+        EXPECT_DOUBLE_EQ(b.minX, 0) << frame;
+        EXPECT_DOUBLE_EQ(b.minY, 0) << frame;
+        EXPECT_DOUBLE_EQ(b.maxX, b.maxY) << frame;
+    }
+    // The saw boss's box is a square of the body's right edge; its saw turns about its own centre.
+    EXPECT_DOUBLE_EQ(bounds(svgart::bossArt(svgart::kSawBossBody)).maxX, 240);
     const Bounds saw = bounds(svgart::bossArt(svgart::kSaw));
     EXPECT_NEAR(saw.minX, -saw.maxX, 1);
     EXPECT_NEAR(saw.minY, -saw.maxY, 1);

@@ -225,13 +225,14 @@ void paintSaw(Canvas& c) {
 
 void paintDeathStar(Canvas& c, int frame) {
     const Color hull{150, 170, 160};
-    // The gun hangs from the centre to the bottom edge: its point is the box's bottom centre.
-    c.ocircle(130, 130, 112, hull, 5);
-    c.ellipse(130, 130, 112, 14, darker(hull, 0.25));
+    // The hull fills the box, so the box's centre is the turning centre; the gun hangs from the centre to the
+    // bottom edge, where its point lies.
+    c.ocircle(130, 130, 125, hull, 5);
+    c.ellipse(130, 130, 125, 14, darker(hull, 0.25));
     for (double y : {70.0, 190.0}) {
         for (double x = 50; x <= 210; x += 32) {
             const double dx = x - 130, dy = y - 130;
-            if (dx * dx + dy * dy < 100 * 100) {
+            if (dx * dx + dy * dy < 110 * 110) {
                 c.rect(x - 10, y - 6, 20, 12, darker(hull, 0.12));
             }
         }
