@@ -303,6 +303,11 @@ TEST_F(SvgArtManifest, ArtHasTheDesignSizesAndPivotsItsUsersAssume) {
             EXPECT_NEAR(cover.minY, -cover.maxY, 6);
         }
     }
+    // Story pictures are placed as 768 x 1024 pictures; nothing may stray outside.
+    for (const std::string& name : svgart::storyPictureNames()) {
+        const Bounds b = bounds(svgart::storyPicture(name));
+        EXPECT_TRUE(b.minX >= 0 && b.minY >= 0 && b.maxX <= 768 && b.maxY <= 1024) << name;
+    }
     // The bolt length unit is the bottom of heal-bolt frame 3.
     EXPECT_DOUBLE_EQ(bounds(svgart::healBolt(3)).maxY, 120);
     for (const auto* list : {&svgart::kBossCrabIdleFrames, &svgart::kBossCrabAttackFrames}) {

@@ -315,7 +315,7 @@ void helpScreen(Canvas& c, int frame) {
         c.oround(150 + i * 170, 912, 100, 64, 14, kWhite, 4);
         roomAt(c, 176 + i * 170, 920, 0.4, [&] { paintCannonBase(c, p); });
     }
-    const Pt start{200, 944}, end{504, 720};
+    const Pt start{200, 906}, end{504, 720};
     const double t = std::clamp((frame - 1) / 7.0, 0.0, 1.0);
     const Pt at{start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t};
     if (frame >= 9) {
@@ -326,10 +326,10 @@ void helpScreen(Canvas& c, int frame) {
             c.pop();
         });
         for (int i = 0; i < frame - 9; ++i) {
-            bullet(c, 600 + i * 30, 660 - i * 24, 18, kGold);
+            bullet(c, 560 + i * 20, 650 - i * 22, 18, kGold);
         }
-        gull(c, 700 - (frame - 9) * 12, 560, 0.9, (frame % 2) * 0.8, false);
-        gull(c, 640 - (frame - 9) * 8, 500, 0.7, ((frame + 1) % 2) * 0.8, false);
+        gull(c, 600 - (frame - 9) * 10, 560, 0.9, (frame % 2) * 0.8, false);
+        gull(c, 550 - (frame - 9) * 8, 510, 0.7, ((frame + 1) % 2) * 0.8, false);
     } else if (frame > 1) {
         // The ghost room and the line to its parent.
         c.line({at.x, at.y - 30}, {380, 760}, 4, kWhite);
