@@ -288,8 +288,11 @@ TEST_F(SvgArtManifest, ArtHasTheDesignSizesAndPivotsItsUsersAssume) {
         const Bounds hotel = bounds(svgart::hotel(world));
         EXPECT_DOUBLE_EQ(hotel.maxX, 120);
         EXPECT_DOUBLE_EQ(hotel.maxY, 240);
-        // The ground strips tile at the art's largest x.
+        // The ground strips tile at the art's largest x; the draft screen's bottom picture spans the screen.
         EXPECT_DOUBLE_EQ(bounds(svgart::baseTop(world)).maxX, 640);
+        for (std::string_view ipad : svgart::kIpadSuffixes) {
+            EXPECT_LE(bounds(svgart::draftBottom(world, ipad)).maxX, 640);
+        }
         for (int level = 1; level <= svgart::kRoomLevels; ++level) {
             const std::string prefix = svgart::levelPrefix(level);
             for (const std::string& pivoted : {svgart::cannonTurret(prefix, world), svgart::laserTurret(prefix, world),
