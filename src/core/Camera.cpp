@@ -2,6 +2,7 @@
 
 #include "core/Object.hpp"
 #include "core/Runtime.hpp"
+#include "core/Tweener.hpp"
 #include "core/quibGlobal.hpp"
 
 #include <cmath>
@@ -36,6 +37,34 @@ bool Camera::isPointOnScreen(double x, double y) const {
 
 void Camera::shake(double duration) {
     shakeDuration = duration;
+}
+
+void Camera::zoomTo(double sx, double sy, double s) {
+    cancelTween();
+    Tweener& tweener = *rt().tweener;
+    const std::shared_ptr<const void> keepAlive = weak_from_this().lock();
+    tween = tweener.addTween(keepAlive, {{&scroll.x, sx}, {&scroll.y, sy}});
+    scaletween = tweener.addTween(keepAlive, {{&scale, s}});
+}
+
+void Camera::cancelTween() {
+    if (!hasRuntime() || !rt().tweener) {
+        return;
+    }
+    if (tween) {
+        rt().tweener->removeTween(tween);
+    }
+    if (scaletween) {
+        rt().tweener->removeTween(scaletween);
+    }
+}
+
+void Camera::resetView() {
+    if (tween && hasRuntime() && rt().tweener) {
+        rt().tweener->removeTween(tween);
+    }
+    scroll.set(0.0, 0.0);
+    scale = 1.0;
 }
 
 void Camera::update() {

@@ -8,6 +8,7 @@
 namespace zm {
 
 class Object;
+class Tween;
 
 /// A view onto the world: the screen rectangle pos, w, h; the world point shown at its top-left corner
 /// (scroll); a zoom about that corner (scale) and a screen shake. Objects turn world positions into
@@ -24,6 +25,9 @@ public:
     Vec2 shakeOffset;
     /// An object to keep centred in the view, if any.
     std::weak_ptr<Object> follow;
+    /// The scroll and zoom tweens of the latest zoomTo; kept after they end or are cancelled.
+    std::shared_ptr<Tween> tween;
+    std::shared_ptr<Tween> scaletween;
 
     Camera(double x, double y, double w, double h);
 
@@ -44,6 +48,15 @@ public:
     /// Starts a shake of duration seconds, replacing any shake in progress; the offset first moves at the
     /// next update.
     void shake(double duration = 0.5);
+
+    /// Cancels a running zoomTo, then tweens the scroll to (sx, sy) and the zoom to s over the tween runner's
+    /// defaults (1 second, "outExpo"). Needs rt().tweener.
+    void zoomTo(double sx, double sy, double s);
+    /// Takes both tweens of zoomTo out of the tween runner where they stand; the fields keep the records.
+    void cancelTween();
+    /// Back to scroll (0, 0) and zoom 1, as a screen that starts afresh wants it. A running scroll tween
+    /// no longer moves the view; a running zoom tween goes on changing the zoom.
+    void resetView();
 
     /// Once per frame, from quibGlobal's update: follows, and counts the shake down by the frame time,
     /// drawing a new offset within +-5 * r_scale / scale on each axis while it lasts.

@@ -110,8 +110,8 @@ void Group::kill() {
 }
 
 bool Group::overlap(SceneNode& other, const OverlapCallback& notify, const OverlapCallback& process) {
-    Group* otherGroup = dynamic_cast<Group*>(&other);
-    const bool otherIsObject = dynamic_cast<Object*>(&other) != nullptr;
+    Group* otherGroup = other.asGroup();
+    const bool otherIsObject = other.asObject() != nullptr;
     bool result = false;
     for (std::size_t i = 0; i < members.size(); ++i) {
         const std::shared_ptr<SceneNode> v = members[i];
@@ -133,9 +133,10 @@ namespace {
 
 template <class Visit> void forEachCandidate(const Group& list, const MemberFilter& fn, Visit visit) {
     for (std::size_t i = 0; i < list.members.size(); ++i) {
-        auto object = std::dynamic_pointer_cast<Object>(list.members[i]);
-        if (object && object->alive && (!fn || fn(*object))) {
-            visit(std::move(object));
+        const std::shared_ptr<SceneNode>& member = list.members[i];
+        Object* object = member->asObject();
+        if (object != nullptr && object->alive && (!fn || fn(*object))) {
+            visit(std::shared_ptr<Object>(member, object));
         }
     }
 }

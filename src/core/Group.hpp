@@ -49,6 +49,7 @@ public:
     bool touchMoved(double x, double y, int id) override;
     bool touchUp(double x, double y, int id) override;
     bool mouseMoved(double x, double y) override;
+    Group* asGroup() override { return this; }
     /// Kills every member, then the group itself.
     void kill() override;
     /// Each living member against other (an object, or each member of a group). Every pair is tested and

@@ -3,7 +3,12 @@
 #include "core/Camera.hpp"
 #include "core/Group.hpp"
 #include "core/Runtime.hpp"
+#include "core/TileSprites.hpp"
 #include "core/quibGlobal.hpp"
+#include "engine/ObjectGroup.hpp"
+#include "engine/ZMEntity.hpp"
+#include "engine/quibSprite.hpp"
+#include "engine/quibSpriteSheet.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -37,14 +42,7 @@ double computeVelocity(double v, double a, double d, std::optional<double> m, do
     return v;
 }
 
-Object::Object(double x, double y, double w, double h) : Rectangle(x, y, w, h), last(x, y) {
-    if (hasRuntime()) {
-        const auto found = rt().sheets.find("tiles");
-        if (found != rt().sheets.end()) {
-            sheet = found->second;
-        }
-    }
-}
+Object::Object(double x, double y, double w, double h) : Rectangle(x, y, w, h), last(x, y), sheet(findSheet("tiles")) {}
 
 void Object::setCamera(std::shared_ptr<Camera> camera) {
     cameras = {std::move(camera)};
@@ -86,18 +84,22 @@ Vec2 Object::getCameraOffset(const Camera& camera) const {
 }
 
 ScreenBox Object::getCameraOffsetZoom(const Camera& camera) const {
+    return zoomedBox(camera, pos, w, h);
+}
+
+ScreenBox Object::zoomedBox(const Camera& camera, const Vec2& at, double bw, double bh) const {
     const Vec2& sf = *scrollFactor;
     const double zx = 1.0 + (camera.scale - 1.0) * sf.x;
     const double zy = 1.0 + (camera.scale - 1.0) * sf.y;
-    return {std::trunc((pos.x - camera.xWithShake() * sf.x - offset.x) * zx + camera.pos.x),
-            std::trunc((pos.y - camera.yWithShake() * sf.y - offset.y) * zy + camera.pos.y), w * zx, h * zy};
+    return {std::trunc((at.x - camera.xWithShake() * sf.x - offset.x) * zx + camera.pos.x),
+            std::trunc((at.y - camera.yWithShake() * sf.y - offset.y) * zy + camera.pos.y), bw * zx, bh * zy};
 }
 
 bool Object::overlap(SceneNode& other, const OverlapCallback& notify, const OverlapCallback& process) {
-    if (auto* group = dynamic_cast<Group*>(&other)) {
+    if (Group* group = other.asGroup()) {
         return group->overlap(*this, notify, process);
     }
-    auto* o = dynamic_cast<Object*>(&other);
+    Object* o = other.asObject();
     if (o == nullptr || !alive) {
         return false;
     }
@@ -237,12 +239,82 @@ bool Object::separate(Object& o1, Object& o2) {
 
 void Object::setScrollFactor(std::shared_ptr<Vec2> v) {
     scrollFactor = v ? std::move(v) : std::make_shared<Vec2>(1.0, 1.0);
+    if (svg) {
+        svg->setScrollFactor(scrollFactor->x, scrollFactor->y);
+    }
 }
 
-void Object::draw() {}
+void Object::draw() {
+    const Camera& main = *rt().quibG->camera;
+    if (!cam) {
+        cam.emplace(0.0, 0.0, main.w, main.h);
+    }
+    if (drawType == DrawType::Stretched) {
+        drawStretched();
+        return;
+    }
+    if (drawType == DrawType::Svg && svg) {
+        const Tint c = tint->clamped();
+        svg->setPosition(pos.x, pos.y);
+        svg->setColor(c.r, c.g, c.b, c.a);
+        svg->draw(main.xWithShake(), main.yWithShake(), main.scale);
+        return;
+    }
+    if (!sprite) {
+        Rectangle::draw();
+        return;
+    }
+    if (!sheet) {
+        return;
+    }
+    const Tint c = tint->premultiplied();
+    for (const auto& camera : drawCameras()) {
+        const Vec2 at = getCameraOffset(*camera);
+        if (forceDraw || cam->doesRectangleTouch(Rectangle(at.x, at.y, w, h))) {
+            sheet->addTile(*sprite, at.x, at.y, layer, flip, c.r, c.g, c.b, c.a);
+        }
+    }
+}
 
-void Object::drawStretched() {}
+void Object::drawStretched() {
+    if (!sprite) {
+        return;
+    }
+    if (!entity_) {
+        entity_ = std::make_shared<ZMEntity>();
+    }
+    const Tint c = tint->clamped();
+    entity_->setSheet(sheet);
+    entity_->setSprite(sprite);
+    entity_->setFlip(flip);
+    entity_->setWidth(w);
+    entity_->setHeight(h);
+    entity_->setPosition(pos.x, pos.y);
+    entity_->setScrollFactor(scrollFactor->x, scrollFactor->y);
+    entity_->setTint(c.r, c.g, c.b, c.a);
+    for (const auto& camera : drawCameras()) {
+        entity_->setCamera(camera->scroll.x, camera->scroll.y, camera->scale);
+        entity_->draw();
+    }
+}
 
-void Object::drawLine(const Vec2&, const Vec2&, double) {}
+void Object::drawLine(const Vec2& p1, const Vec2& p2, double width) {
+    if (!sprite || !sheet) {
+        return;
+    }
+    const Tint c = tint->premultiplied();
+    for (const auto& camera : drawCameras()) {
+        const ScreenBox box = zoomedBox(*camera, p1, p2.x - p1.x, p2.y - p1.y);
+        const Vec2 a(box.x, box.y);
+        const Vec2 b(box.x + box.w, box.y + box.h);
+        const Vec2 e = b.copy().sub(a).normalize().mult(width);
+        const Vec2 n(-e.y, e.x);
+        const Corners corners{{a.x - n.x - e.x, a.y - n.y - e.y},
+                              {a.x + n.x - e.x, a.y + n.y - e.y},
+                              {b.x - n.x + e.x, b.y - n.y + e.y},
+                              {b.x + n.x + e.x, b.y + n.y + e.y}};
+        sheet->addCornerTile(*sprite, corners, layer, flip, c.r, c.g, c.b, c.a);
+    }
+}
 
 } // namespace zm

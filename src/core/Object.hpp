@@ -110,6 +110,7 @@ public:
     /// On-screen box with zoom and shake, each scaled by the scroll factor.
     ScreenBox getCameraOffsetZoom(const Camera& camera) const;
 
+    Object* asObject() override { return this; }
     /// True for circles (CenteredObject), whose pos is the centre and w the diameter.
     virtual bool isCentered() const { return false; }
     /// Against a group: each living member against this object, callbacks (member, this). Against an
@@ -125,9 +126,10 @@ public:
     static bool separateX(Object& o1, Object& o2);
     static bool separateY(Object& o1, Object& o2);
 
-protected:
     /// The cameras this object draws through: its own, else quibG's.
     const std::vector<std::shared_ptr<Camera>>& drawCameras() const;
+    /// getCameraOffsetZoom of a box at `at` of size bw x bh, with this object's scroll factor and offset.
+    ScreenBox zoomedBox(const Camera& camera, const Vec2& at, double bw, double bh) const;
 
 private:
     std::shared_ptr<ZMEntity> entity_; // made on the first stretched draw

@@ -1,5 +1,9 @@
 #include "core/Rectangle.hpp"
 
+#include "core/TileSprites.hpp"
+#include "engine/quibSprite.hpp"
+#include "engine/quibSpriteSheet.hpp"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -25,7 +29,16 @@ void Rectangle::setColor(double r, double g, double b, double a) {
     *tint = Tint{r, g, b, a};
 }
 
-void Rectangle::draw() {}
+void Rectangle::draw() {
+    const auto sheet = findSheet("tiles");
+    const auto white = findSprite("tiles", "white.png");
+    if (!sheet || !white) {
+        return;
+    }
+    const Corners corners{{pos.x, pos.y}, {pos.x + w, pos.y}, {pos.x, pos.y + h}, {pos.x + w, pos.y + h}};
+    const Tint c = tint->clamped();
+    sheet->addCornerTile(*white, corners, layer, c.r, c.g, c.b, c.a);
+}
 
 bool Rectangle::doesPointTouch(const Vec2& v) const {
     return pos.x <= v.x && v.x < pos.x + w && pos.y <= v.y && v.y < pos.y + h;

@@ -5,6 +5,7 @@
 
 namespace zm {
 
+class Group;
 class Object;
 
 /// Called for each overlapping pair found by an overlap test, as (member or tested object, other object).
@@ -27,7 +28,9 @@ public:
 
     /// A living node acts, is counted by countLiving and is found by overlaps and nearest searches.
     bool alive = true;
-    /// An existing node is updated, drawn and offered touches by its group.
+    /// An existing node is updated, drawn and offered touches by its group. A record kept in a group only to
+    /// be counted there (a pending timed wait) sets it false: the group then leaves it alone, and addRecycle
+    /// may reuse its slot.
     bool exists = true;
 
     /// The node's physics body, if it has one; killb2d asks the owning group to destroy it on its next
@@ -57,6 +60,10 @@ public:
     /// Overlap of this node with an object or a group: process and then notify run for every overlapping
     /// pair of objects. True when any pair overlapped. A plain node overlaps nothing.
     virtual bool overlap(SceneNode& other, const OverlapCallback& notify = {}, const OverlapCallback& process = {});
+
+    /// This node as an object or a group, or null: the overlap tests ask these on every pair.
+    virtual Object* asObject() { return nullptr; }
+    virtual Group* asGroup() { return nullptr; }
 
     /// Destroys the body when it is marked for release, and clears the mark. Safe to call every frame.
     void releaseBodyIfMarked();

@@ -38,9 +38,12 @@ std::optional<double> parseNumber(std::string_view text) {
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
     }
+    if (text.empty()) {
+        return std::nullopt;
+    }
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
@@ -76,11 +79,11 @@ int hexDigit(char c) {
 }
 
 /// "#rrggbb"; an absent fill is black. Anything else is no colour and the shape is skipped.
-std::optional<Colour> parseFill(const pugi::xml_attribute& fill) {
-    if (!fill) {
+std::optional<Colour> parseFill(const char* fill) {
+    if (fill == nullptr) {
         return Colour{};
     }
-    const std::string_view text = fill.value();
+    const std::string_view text = fill;
     if (text.size() != 7 || text[0] != '#') {
         return std::nullopt;
     }
@@ -97,11 +100,11 @@ std::optional<Colour> parseFill(const pugi::xml_attribute& fill) {
 }
 
 /// An opacity from 0 to 1; absent or unreadable gives none.
-std::optional<double> parseOpacity(const pugi::xml_attribute& opacity) {
-    if (!opacity) {
+std::optional<double> parseOpacity(const char* opacity) {
+    if (opacity == nullptr) {
         return std::nullopt;
     }
-    const std::optional<double> value = parseNumber(opacity.value());
+    const std::optional<double> value = parseNumber(opacity);
     if (!value || *value < 0.0 || *value > 1.0) {
         return std::nullopt;
     }
@@ -109,17 +112,61 @@ std::optional<double> parseOpacity(const pugi::xml_attribute& opacity) {
 }
 
 /// A geometry attribute: 0 when absent, none when present but unreadable.
-std::optional<double> parseLength(const pugi::xml_node& node, const char* name) {
-    const pugi::xml_attribute attribute = node.attribute(name);
-    if (!attribute) {
-        return 0.0;
-    }
-    return parseNumber(attribute.value());
+std::optional<double> parseLength(const char* text) {
+    return text == nullptr ? std::optional<double>(0.0) : parseNumber(text);
 }
 
+/// Element and attribute names are compared often; most differ in their first character.
+bool named(const char* name, const char* expected) {
+    return name[0] == expected[0] && std::strcmp(name, expected) == 0;
+}
+
+/// Names of the four geometry values of each shape: rect x, y, width, height; circle cx, cy and r (its one
+/// radius, read for both axes); ellipse cx, cy, rx, ry. Groups and polygons have none.
+using GeometryNames = std::array<const char*, 4>;
+constexpr GeometryNames kNoGeometry = {};
+constexpr GeometryNames kRectGeometry = {"x", "y", "width", "height"};
+constexpr GeometryNames kCircleGeometry = {"cx", "cy", "r", nullptr};
+constexpr GeometryNames kEllipseGeometry = {"cx", "cy", "rx", "ry"};
+
+/// The attributes the reader knows, gathered in one walk over an element's attributes; null when absent.
+/// The first of repeated attributes wins.
+struct Attributes {
+    const char* id = nullptr;
+    const char* fill = nullptr;
+    const char* opacity = nullptr;
+    const char* transform = nullptr;
+    const char* points = nullptr;
+    const char* geometry[4] = {};
+
+    Attributes(const pugi::xml_node& node, const GeometryNames& geometryNames) {
+        for (const pugi::xml_attribute& attribute : node.attributes()) {
+            if (const char** slot = slotFor(attribute.name(), geometryNames); slot != nullptr && *slot == nullptr) {
+                *slot = attribute.value();
+            }
+        }
+    }
+
+private:
+    const char** slotFor(const char* name, const GeometryNames& geometryNames) {
+        for (std::size_t i = 0; i < geometryNames.size(); ++i) {
+            if (geometryNames[i] != nullptr && named(name, geometryNames[i])) {
+                return &geometry[i];
+            }
+        }
+        const std::pair<const char*, const char**> others[] = {
+            {"fill", &fill}, {"opacity", &opacity}, {"id", &id}, {"transform", &transform}, {"points", &points}};
+        for (const auto& [known, slot] : others) {
+            if (named(name, known)) {
+                return slot;
+            }
+        }
+        return nullptr;
+    }
+};
+
 /// Applies "matrix(a b c d e f)" to the corners; any other form, or numbers that do not read, leave them.
-void applyMatrix(const pugi::xml_attribute& transform, Corners& corners) {
-    const std::string_view text = transform.value();
+void applyMatrix(std::string_view text, Corners& corners) {
     if (!text.starts_with("matrix")) {
         return;
     }
@@ -145,9 +192,13 @@ void applyMatrix(const pugi::xml_attribute& transform, Corners& corners) {
     }
 }
 
-bool allFinite(const Corners& corners) {
+/// Art is a few thousand units across; anything far beyond is a broken number, and would overflow the
+/// engine's single-precision vertices once scaled and zoomed.
+constexpr double kMaxCoordinate = 1e6;
+
+bool withinArtRange(const Corners& corners) {
     for (const Point& p : {corners.topLeft, corners.topRight, corners.bottomLeft, corners.bottomRight}) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+        if (!(std::abs(p.x) <= kMaxCoordinate && std::abs(p.y) <= kMaxCoordinate)) {
             return false;
         }
     }
@@ -174,24 +225,29 @@ public:
             }
             stack.back().next = node.next_sibling();
             const GroupContext& context = stack.back().context;
-            const std::string_view name = node.name();
-            if (name == "g") {
-                GroupContext inner = groupContext(node, context);
+            const char* name = node.name();
+            if (named(name, "g")) {
+                GroupContext inner = groupContext(Attributes(node, kNoGeometry), context);
                 stack.push_back({node.first_child(), std::move(inner)});
-            } else if (name == "rect" || name == "circle" || name == "ellipse") {
-                readBoxShape(node, name, context);
-            } else if (name == "polygon") {
-                readPolygon(node, context);
+            } else if (named(name, "rect")) {
+                readBoxShape(Attributes(node, kRectGeometry), SvgSprite::white, false, context);
+            } else if (named(name, "circle")) {
+                Attributes circle(node, kCircleGeometry);
+                circle.geometry[3] = circle.geometry[2];
+                readBoxShape(circle, SvgSprite::circle, true, context);
+            } else if (named(name, "ellipse")) {
+                readBoxShape(Attributes(node, kEllipseGeometry), SvgSprite::circle, true, context);
+            } else if (named(name, "polygon")) {
+                readPolygon(Attributes(node, kNoGeometry), context);
             }
         }
     }
 
 private:
-    static GroupContext groupContext(const pugi::xml_node& group, const GroupContext& outer) {
+    static GroupContext groupContext(const Attributes& group, const GroupContext& outer) {
         GroupContext inner;
-        inner.opacity = parseOpacity(group.attribute("opacity"));
-        const pugi::xml_attribute id = group.attribute("id");
-        inner.id = id ? std::optional<std::string>(id.value()) : outer.id;
+        inner.opacity = parseOpacity(group.opacity);
+        inner.id = group.id != nullptr ? std::optional<std::string>(group.id) : outer.id;
         // Art names its repeated groups "<name>_<digit>_"; they all share the box of <name>. An id too
         // short for that form keeps the outer group's id.
         if (inner.id && inner.id->ends_with('_')) {
@@ -204,56 +260,44 @@ private:
         return inner;
     }
 
-    static double alphaOf(const pugi::xml_node& node, const GroupContext& context) {
+    static double alphaOf(const Attributes& shape, const GroupContext& context) {
         if (context.opacity) {
             return 255.0 * *context.opacity;
         }
-        if (const std::optional<double> own = parseOpacity(node.attribute("opacity"))) {
+        if (const std::optional<double> own = parseOpacity(shape.opacity)) {
             return 255.0 * *own;
         }
         return 255.0;
     }
 
-    void readBoxShape(const pugi::xml_node& node, std::string_view name, const GroupContext& context) {
-        const std::optional<Colour> colour = parseFill(node.attribute("fill"));
+    /// A rect (x, y, width, height) or, centred, a circle or an ellipse (cx, cy, rx, ry).
+    void readBoxShape(const Attributes& shape, SvgSprite sprite, bool centred, const GroupContext& context) {
+        const std::optional<Colour> colour = parseFill(shape.fill);
         if (!colour) {
             return;
         }
-        double x = 0.0;
-        double y = 0.0;
-        double w = 0.0;
-        double h = 0.0;
-        SvgSprite sprite = SvgSprite::circle;
-        if (name == "rect") {
-            const auto rx = parseLength(node, "x"), ry = parseLength(node, "y");
-            const auto rw = parseLength(node, "width"), rh = parseLength(node, "height");
-            if (!rx || !ry || !rw || !rh) {
-                return;
-            }
-            x = *rx, y = *ry, w = *rw, h = *rh;
-            sprite = SvgSprite::white;
-        } else {
-            const bool circle = name == "circle";
-            const auto cx = parseLength(node, "cx"), cy = parseLength(node, "cy");
-            const auto rx = parseLength(node, circle ? "r" : "rx"), ry = parseLength(node, circle ? "r" : "ry");
-            if (!cx || !cy || !rx || !ry) {
-                return;
-            }
-            x = *cx - *rx, y = *cy - *ry, w = 2.0 * *rx, h = 2.0 * *ry;
+        const char* const* g = shape.geometry;
+        const std::optional<double> a = parseLength(g[0]), b = parseLength(g[1]);
+        const std::optional<double> c = parseLength(g[2]), d = parseLength(g[3]);
+        if (!a || !b || !c || !d) {
+            return;
+        }
+        double x = *a, y = *b, w = *c, h = *d;
+        if (centred) {
+            x = *a - *c, y = *b - *d, w = 2.0 * *c, h = 2.0 * *d;
         }
         Corners corners{{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}};
-        if (const pugi::xml_attribute transform = node.attribute("transform")) {
-            applyMatrix(transform, corners);
+        if (shape.transform != nullptr) {
+            applyMatrix(shape.transform, corners);
         }
-        const pugi::xml_attribute ownId = node.attribute("id");
         const std::optional<std::string_view> boxId =
-            ownId ? std::optional<std::string_view>(ownId.value()) : optionalView(context.id);
-        addQuad(sprite, corners, *colour, alphaOf(node, context), boxId);
+            shape.id != nullptr ? std::optional<std::string_view>(shape.id) : optionalView(context.id);
+        addQuad(sprite, corners, *colour, alphaOf(shape, context), boxId);
     }
 
-    void readPolygon(const pugi::xml_node& node, const GroupContext& context) {
+    void readPolygon(const Attributes& shape, const GroupContext& context) {
         std::array<std::string_view, 4> points;
-        if (!splitSpaces(trim(node.attribute("points").value()), points)) {
+        if (!splitSpaces(trim(shape.points != nullptr ? shape.points : ""), points)) {
             return;
         }
         Point parsed[4];
@@ -269,13 +313,13 @@ private:
             }
             parsed[i] = {*x, *y};
         }
-        const std::optional<Colour> colour = parseFill(node.attribute("fill"));
+        const std::optional<Colour> colour = parseFill(shape.fill);
         if (!colour) {
             return;
         }
         // The points run around the quad; the corner order wants the last two swapped.
         const Corners corners{parsed[0], parsed[1], parsed[3], parsed[2]};
-        addQuad(SvgSprite::white, corners, *colour, alphaOf(node, context), optionalView(context.id));
+        addQuad(SvgSprite::white, corners, *colour, alphaOf(shape, context), optionalView(context.id));
     }
 
     static std::optional<std::string_view> optionalView(const std::optional<std::string>& id) {
@@ -284,7 +328,7 @@ private:
 
     void addQuad(SvgSprite sprite, const Corners& corners, const Colour& colour, double alpha,
                  std::optional<std::string_view> boxId) {
-        if (!allFinite(corners)) {
+        if (!withinArtRange(corners)) {
             return;
         }
         SvgQuad& quad = art_.quads.emplace_back();
@@ -319,9 +363,11 @@ const char* spriteName(SvgSprite sprite) {
     return sprite == SvgSprite::circle ? "circle.png" : "white.png";
 }
 
-std::optional<SvgArt> readSvgArt(std::string_view text, const SvgReadOptions& options) {
+std::optional<SvgArt> readSvgArt(std::string text, const SvgReadOptions& options) {
+    // Every shape is one self-closing tag in the usual art, so the tags bound the quads.
+    const std::size_t tags = static_cast<std::size_t>(std::count(text.begin(), text.end(), '<'));
     pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) {
+    if (!document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) {
         return std::nullopt;
     }
     const pugi::xml_node svg =
@@ -330,6 +376,7 @@ std::optional<SvgArt> readSvgArt(std::string_view text, const SvgReadOptions& op
         return std::nullopt;
     }
     SvgArt art;
+    art.quads.reserve(tags);
     Reader(art, options).readChildren(svg);
     return art;
 }

@@ -6,19 +6,23 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 namespace zm {
 
 namespace {
 
 std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         return std::nullopt;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) {
         return std::nullopt;
     }
     return text;
@@ -57,7 +61,7 @@ std::shared_ptr<ObjectGroup> SvgLoader(const std::string& name, bool scale, cons
     const std::optional<std::string> text = readFile(base.value_or(rt().bundleRoot) + name);
     std::optional<SvgArt> art;
     if (text) {
-        art = readSvgArt(*text, {.smoothWhite = stroke && r_scale > 1.0});
+        art = readSvgArt(std::move(*text), {.smoothWhite = stroke && r_scale > 1.0});
     }
     if (!art) {
         std::printf("file not found: %s\n", name.c_str());

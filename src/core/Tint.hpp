@@ -13,11 +13,25 @@ struct Tint {
     double a = 255.0;
 
     bool operator==(const Tint&) const = default;
+
+    /// Every channel clamped to [0, 255]; what drawing hands to the engine.
+    Tint clamped() const;
+    /// Clamped, with r, g, b multiplied by a / 255 for the sheets' premultiplied blending.
+    Tint premultiplied() const;
 };
 
-/// A channel value as the engine takes it: clamped to [0, 255], never wrapped.
+/// A channel value as the engine takes it: clamped to [0, 255], never wrapped. NaN becomes 0.
 inline double clampChannel(double v) {
-    return std::clamp(v, 0.0, 255.0);
+    return v > 0.0 ? std::min(v, 255.0) : 0.0;
+}
+
+inline Tint Tint::clamped() const {
+    return {clampChannel(r), clampChannel(g), clampChannel(b), clampChannel(a)};
+}
+
+inline Tint Tint::premultiplied() const {
+    const Tint c = clamped();
+    return {c.r * c.a / 255.0, c.g * c.a / 255.0, c.b * c.a / 255.0, c.a};
 }
 
 } // namespace zm

@@ -12,10 +12,11 @@ namespace {
 // The curves were tuned against this value of pi, not the exact one.
 constexpr double kPi = 3.14159265;
 
-double elasticWave(double u, double d) {
+/// The oscillation of the elastic curves at time t of d seconds: period 0.3 d, phase a quarter period.
+double elasticWave(double t, double d) {
     const double p = 0.3 * d;
     const double s = p / 4.0;
-    return std::sin((u * d - s) * 2.0 * kPi / p);
+    return std::sin((t - s) * 2.0 * kPi / p);
 }
 
 } // namespace
@@ -72,7 +73,7 @@ double outElastic(double t, double b, double c, double d) {
     if (t == d) {
         return b + c;
     }
-    return b + c + c * std::pow(2.0, -10.0 * t / d) * elasticWave(t / d, d);
+    return b + c + c * std::pow(2.0, -10.0 * t / d) * elasticWave(t, d);
 }
 
 double inElastic(double t, double b, double c, double d) {
@@ -83,7 +84,7 @@ double inElastic(double t, double b, double c, double d) {
         return b + c;
     }
     const double u = t / d - 1.0;
-    return b - c * std::pow(2.0, 10.0 * u) * elasticWave(u, d);
+    return b - c * std::pow(2.0, 10.0 * u) * elasticWave(u * d, d);
 }
 
 double inOutElastic(double t, double b, double c, double d) {
@@ -96,9 +97,9 @@ double inOutElastic(double t, double b, double c, double d) {
     }
     const double v = u - 1.0;
     if (v < 0.0) {
-        return b - 0.5 * c * std::pow(2.0, 10.0 * v) * elasticWave(v, d);
+        return b - 0.5 * c * std::pow(2.0, 10.0 * v) * elasticWave(v * d, d);
     }
-    return b + c + 0.5 * c * std::pow(2.0, -10.0 * v) * elasticWave(v, d);
+    return b + c + 0.5 * c * std::pow(2.0, -10.0 * v) * elasticWave(v * d, d);
 }
 
 } // namespace easing
@@ -153,6 +154,11 @@ void Tweener::removeTween(const std::shared_ptr<Tween>& tween) {
 }
 
 void Tweener::update(double elapsed) {
+    if (inPass_) {
+        assert(!"Tweener::update called from inside a pass");
+        return;
+    }
+    inPass_ = true;
     // Tweens added by a completion action land past `count` and wait for the next pass; removals only
     // unlist during the pass and are swept at its end, so indices stay valid throughout.
     const std::size_t count = running_.size();
@@ -166,6 +172,7 @@ void Tweener::update(double elapsed) {
         std::erase_if(running_, [](const std::shared_ptr<Tween>& tween) { return !tween->listed_; });
         hasRemovals_ = false;
     }
+    inPass_ = false;
 }
 
 void Tweener::advance(Tween& tween, double elapsed) {

@@ -1,5 +1,8 @@
 #include "core/quibGlobal.hpp"
 
+#include "core/Runtime.hpp"
+#include "engine/quibGraphics.hpp"
+
 namespace zm {
 
 quibGlobal::quibGlobal(double width, double height) {
@@ -10,6 +13,11 @@ void quibGlobal::buildScreenInfo(double width, double height) {
     camera = std::make_shared<Camera>(0.0, 0.0, width, height);
     cameras = {camera};
     screen_rect = Rectangle(0.0, 0.0, width, height);
+}
+
+void quibGlobal::buildScreenInfo() {
+    const quibGraphics& window = *rt().bg;
+    buildScreenInfo(window.getWidth(), window.getHeight());
 }
 
 void quibGlobal::update(double t) {

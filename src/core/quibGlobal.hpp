@@ -28,6 +28,8 @@ public:
     /// A new main camera and screen rectangle of the window's size, and cameras reset to that camera
     /// alone. Whoever kept the old camera keeps one that is no longer drawn through.
     void buildScreenInfo(double width, double height);
+    /// The same for the size of rt().bg's window.
+    void buildScreenInfo();
     /// t: engine time in milliseconds. Sets elapsed and last_t, then updates each camera in order.
     void update(double t);
 };

@@ -48,6 +48,21 @@ Point circleCentre(const quibSprite& circle) {
     return {t.x + t.w * 0.5, t.y + t.h * 0.5};
 }
 
+/// Where a shattered quad is after the given seconds: thrown, pulled down and spun about its centre.
+Corners shatter(const Corners& world, const ObjectGroupPiece& piece, double seconds) {
+    const Point centre = centreOf(world);
+    const double angle = piece.spin * seconds;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const double dx = piece.vx * seconds;
+    const double dy = piece.vy * seconds + 0.5 * kExplodeGravity * seconds * seconds;
+    return mapCorners(world, [&](Point p) {
+        const double rx = p.x - centre.x;
+        const double ry = p.y - centre.y;
+        return Point{centre.x + rx * c - ry * s + dx, centre.y + rx * s + ry * c + dy};
+    });
+}
+
 } // namespace
 
 Affine Affine::then(const Affine& n) const {
@@ -109,12 +124,11 @@ void ObjectGroup::translate(double dx, double dy) {
     transform_ = transform_.then({1.0, 0.0, 0.0, 1.0, dx, dy});
 }
 
-Corners ObjectGroup::toScreen(const Corners& corners, double scrollX, double scrollY, double scale) const {
+Affine ObjectGroup::worldToScreen(double scrollX, double scrollY, double scale) const {
     const double zoomX = 1.0 + (scale - 1.0) * scrollFactorX_;
     const double zoomY = 1.0 + (scale - 1.0) * scrollFactorY_;
-    const double offsetX = x_ - scrollX * scrollFactorX_;
-    const double offsetY = y_ - scrollY * scrollFactorY_;
-    return mapCorners(corners, [&](Point p) { return Point{(p.x + offsetX) * zoomX, (p.y + offsetY) * zoomY}; });
+    return Affine{1.0, 0.0, 0.0, 1.0, x_ - scrollX * scrollFactorX_, y_ - scrollY * scrollFactorY_}.then(
+        {zoomX, 0.0, 0.0, zoomY, 0.0, 0.0});
 }
 
 void ObjectGroup::draw(double scrollX, double scrollY, double scale) const {
@@ -130,6 +144,8 @@ void ObjectGroup::draw(double scrollX, double scrollY, double scale) const {
             return;
         }
     }
+    const Affine camera = worldToScreen(scrollX, scrollY, scale);
+    const Affine artToScreen = transform_.then(camera);
     for (std::size_t i = 0; i < quads_.size(); ++i) {
         const Quad& quad = quads_[i];
         const double alpha = quad.color.a * tint_.a / 255.0 * fade;
@@ -139,22 +155,14 @@ void ObjectGroup::draw(double scrollX, double scrollY, double scale) const {
         if (vertexColor.a == 0) {
             continue; // an invisible quad (a touch region) adds nothing to the picture
         }
-        Corners world = mapCorners(quad.corners, [this](Point p) { return transform_.apply(p); });
+        Corners screen;
         if (exploding_) {
-            const Piece& piece = pieces_[i];
-            const Point centre = centreOf(world);
-            const double angle = piece.spin * seconds;
-            const double c = std::cos(angle);
-            const double s = std::sin(angle);
-            const double dx = piece.vx * seconds;
-            const double dy = piece.vy * seconds + 0.5 * kExplodeGravity * seconds * seconds;
-            world = mapCorners(world, [&](Point p) {
-                const double rx = p.x - centre.x;
-                const double ry = p.y - centre.y;
-                return Point{centre.x + rx * c - ry * s + dx, centre.y + rx * s + ry * c + dy};
-            });
+            const Corners world = mapCorners(quad.corners, [this](Point p) { return transform_.apply(p); });
+            screen = mapCorners(shatter(world, pieces_[i], seconds), [&](Point p) { return camera.apply(p); });
+        } else {
+            screen = mapCorners(quad.corners, [&](Point p) { return artToScreen.apply(p); });
         }
-        drawQuad(quad, toScreen(world, scrollX, scrollY, scale), vertexColor);
+        drawQuad(quad, screen, vertexColor);
     }
 }
 

@@ -31,6 +31,11 @@ struct Affine {
     bool operator==(const Affine&) const = default;
 };
 
+/// How one quad of a shattered group moves: pixels per second and radians per second.
+struct ObjectGroupPiece {
+    double vx = 0.0, vy = 0.0, spin = 0.0;
+};
+
 /// A group of coloured, textured quads (vector art: the SVG loader fills one) drawn through a sheet on its
 /// default layer.
 ///
@@ -105,12 +110,10 @@ private:
         quibColor color;
         bool stroke = false;
     };
-    struct Piece {
-        double vx = 0.0, vy = 0.0, spin = 0.0;
-    };
     void drawQuad(const Quad& quad, const Corners& screen, const VertexColor& color) const;
     void drawSmoothEdges(const Corners& screen, const VertexColor& color) const;
-    Corners toScreen(const Corners& corners, double scrollX, double scrollY, double scale) const;
+    /// Maps transformed art (position not yet added) to the screen for the camera.
+    Affine worldToScreen(double scrollX, double scrollY, double scale) const;
     template <typename Pick> double bound(Pick pick, bool wantMax) const;
 
     std::shared_ptr<quibSpriteSheet> sheet_;
@@ -123,7 +126,7 @@ private:
     double scrollFactorX_ = 1.0, scrollFactorY_ = 1.0;
     bool exploding_ = false;
     double explodeStartMs_ = 0.0;
-    std::vector<Piece> pieces_;
+    std::vector<ObjectGroupPiece> pieces_;
 };
 
 } // namespace zm

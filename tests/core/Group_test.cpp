@@ -76,6 +76,36 @@ TEST(Group, TouchWalkSurvivesMembersRemovingOthers) {
     EXPECT_EQ(log, (std::vector<std::string>{"C"}));
 }
 
+TEST(Group, MembersChangingTheListDuringUpdateAndDrawNeverMakeItReadPastTheEnd) {
+    std::vector<std::string> log;
+    Group g;
+    /// Removes itself and its neighbours when updated, adds two members when drawn.
+    class Meddler : public SceneNode {
+    public:
+        explicit Meddler(Group& g) : g(g) {}
+        void update() override {
+            const auto members = g.members;
+            for (const auto& m : members) {
+                g.remove(m);
+            }
+        }
+        void draw() override {
+            g.add(std::make_shared<SceneNode>());
+            g.add(std::make_shared<SceneNode>());
+        }
+        Group& g;
+    };
+    g.add(std::make_shared<Probe>("A", log));
+    auto meddler = g.add(std::make_shared<Meddler>(g));
+    g.add(std::make_shared<Probe>("C", log));
+    g.update();
+    EXPECT_TRUE(g.members.empty());
+    EXPECT_EQ(log, (std::vector<std::string>{"update A", "removed A", "removed C"}));
+    g.add(meddler);
+    g.draw(); // members drawn while the list grows
+    EXPECT_GE(g.members.size(), 3u);
+}
+
 TEST(Group, AddRecycleTakesTheHighestFreeSlot) {
     std::vector<std::string> log;
     Group g;
@@ -93,6 +123,14 @@ TEST(Group, AddRecycleTakesTheHighestFreeSlot) {
     auto f = full.addRecycle(std::make_shared<Probe>("F", log));
     ASSERT_EQ(full.members.size(), 3u);
     EXPECT_EQ(full.members[2], f);
+
+    Group waits; // records kept only to be counted do not exist, so each new one takes the last slot
+    for (int i = 0; i < 3; ++i) {
+        auto wait = std::make_shared<SceneNode>();
+        wait->exists = false;
+        waits.addRecycle(wait);
+    }
+    EXPECT_EQ(waits.members.size(), 1u);
 }
 
 TEST(Group, AddRecycleReleasesTheBodyOfTheSlotItTakes) {

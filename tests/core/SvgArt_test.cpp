@@ -51,6 +51,9 @@ TEST(SvgArt, ReadsTheSubsetItKnows) {
          Corners{Point{40, 40}, {60, 40}, {40, 60}, {60, 60}}, Boxes{{"c", {40, 40, 60, 60}}}},
         {"ellipse box", "<ellipse id=\"e\" cx=\"10\" cy=\"10\" rx=\"4\" ry=\"2\"/>", 1, 255.0, std::nullopt,
          Boxes{{"e", {6, 8, 14, 12}}}},
+        {"a rect's missing values are 0 and other shapes' attributes are not read",
+         "<rect id=\"r\" r=\"9\" rx=\"9\" cx=\"9\" width=\"3\"/><circle id=\"c\" rx=\"9\" ry=\"9\" r=\"1\"/>", 2, 255.0,
+         std::nullopt, Boxes{{"r", {0, 0, 3, 0}}, {"c", {-1, -1, 1, 1}}}},
         {"two rects of one group share its box",
          "<g id=\"textarea\"><rect x=\"0\" y=\"0\" width=\"5\" height=\"5\"/>"
          "<rect x=\"10\" y=\"2\" width=\"5\" height=\"8\"/></g>",
@@ -106,6 +109,7 @@ TEST(SvgArt, ReadsTheSubsetItKnows) {
         {"a length that is not a number", "<rect x=\"ten\" width=\"1\" height=\"1\"/>", 0},
         {"a length with a unit", "<circle cx=\"5px\" cy=\"5\" r=\"1\"/>", 0},
         {"an infinite length", "<rect x=\"inf\" width=\"1\" height=\"1\"/>", 0},
+        {"a coordinate far outside any art", "<rect x=\"1e12\" width=\"1\" height=\"1\"/>", 0},
         {"a length that overflows once transformed",
          "<rect x=\"1e308\" width=\"1\" height=\"1\" transform=\"matrix(10 0 0 1 0 0)\"/>", 0},
     };
