@@ -108,8 +108,9 @@ std::string Dumper::behaviourText(const RecordPtr& record, const std::string& re
     const RecordPtr& behaviour = record->behaviour();
     std::string path = std::string(tablewords::behaviourOf) + "(" + recordPath + ")";
     if (!compact_) {
-        if (const std::string* first = noteOrFind(behaviour.get(), path)) {
-            fixups_.push_back(std::string(tablewords::attach) + "(" + recordPath + ", " + *first + ")");
+        // recordText notes the first path; a repeat here becomes an attach statement instead of an assignment.
+        if (const auto first = firstPaths_.find(behaviour.get()); first != firstPaths_.end()) {
+            fixups_.push_back(std::string(tablewords::attach) + "(" + recordPath + ", " + first->second + ")");
             return "nil";
         }
     }

@@ -1,5 +1,6 @@
 #include "core/Value.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -36,31 +37,33 @@ std::string_view kindName(ValueKind kind) {
     return "unknown";
 }
 
-Value::Value(RecordPtr record) {
+Value::Value(RecordPtr record) noexcept {
     if (record) {
-        data_ = std::move(record);
+        new (&record_) RecordPtr(std::move(record));
+        kind_ = ValueKind::Record;
     }
 }
 
-Value::Value(FunctionPtr function) {
+Value::Value(FunctionPtr function) noexcept {
     if (function) {
-        data_ = std::move(function);
+        new (&function_) FunctionPtr(std::move(function));
+        kind_ = ValueKind::Function;
     }
 }
 
 bool Value::asBool(bool fallback) const {
-    return isBoolean() ? std::get<bool>(data_) : fallback;
+    return isBoolean() ? boolean_ : fallback;
 }
 
 double Value::asNumber(double fallback) const {
-    return isNumber() ? std::get<double>(data_) : fallback;
+    return isNumber() ? number_ : fallback;
 }
 
 int Value::asInt(int fallback) const {
     if (!isNumber()) {
         return fallback;
     }
-    const double n = std::trunc(std::get<double>(data_));
+    const double n = std::trunc(number_);
     if (!(n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())) {
         return fallback;
     }
@@ -68,15 +71,15 @@ int Value::asInt(int fallback) const {
 }
 
 std::string_view Value::asText(std::string_view fallback) const {
-    return isText() ? std::string_view(std::get<std::string>(data_)) : fallback;
+    return isText() ? std::string_view(text_) : fallback;
 }
 
 const RecordPtr& Value::asRecord() const {
-    return isRecord() ? std::get<RecordPtr>(data_) : kNoRecord;
+    return isRecord() ? record_ : kNoRecord;
 }
 
 const FunctionPtr& Value::asFunction() const {
-    return isFunction() ? std::get<FunctionPtr>(data_) : kNoFunction;
+    return isFunction() ? function_ : kNoFunction;
 }
 
 bool Value::truthy() const {
@@ -84,15 +87,15 @@ bool Value::truthy() const {
 }
 
 const Value& Value::operator[](std::string_view key) const {
-    return isRecord() ? std::get<RecordPtr>(data_)->get(key) : kNil;
+    return isRecord() ? record_->get(key) : kNil;
 }
 
 const Value& Value::at(std::size_t index) const {
-    return isRecord() ? std::get<RecordPtr>(data_)->at(index) : kNil;
+    return isRecord() ? record_->at(index) : kNil;
 }
 
 std::size_t Value::length() const {
-    return isRecord() ? std::get<RecordPtr>(data_)->length() : 0;
+    return isRecord() ? record_->length() : 0;
 }
 
 bool Value::sameAs(const Value& other) const {
@@ -166,16 +169,132 @@ bool KeyLess::operator()(const Value& a, const Value& b) const {
     }
 }
 
-RecordPtr Record::list(std::vector<Value> items) {
+Record::~Record() {
+    if (!holdsRecords()) {
+        return;
+    }
+    // Children that hold records themselves are taken apart here, one at a time, instead of in their own
+    // destructors, which would recurse as deep as the chain.
+    std::vector<RecordPtr> pending;
+    moveChildRecordsTo(pending);
+    while (!pending.empty()) {
+        RecordPtr record = std::move(pending.back());
+        pending.pop_back();
+        if (record.use_count() == 1) {
+            record->moveChildRecordsTo(pending);
+        }
+    }
+}
+
+bool Record::holdsRecords() const {
+    if (behaviour_) {
+        return true;
+    }
+    const auto isRecord = [](const Value& value) { return value.isRecord(); };
+    return std::any_of(list_.begin(), list_.end(), isRecord) ||
+           std::any_of(keyed_.begin(), keyed_.end(), [](const Entry& e) { return e.second.isRecord(); });
+}
+
+void Record::moveChildRecordsTo(std::vector<RecordPtr>& out) {
+    const auto take = [&out](Value& value) {
+        if (value.isRecord()) {
+            // A child without records of its own is freed at once: its destructor does not recurse.
+            if (value.record_.use_count() == 1 && !value.record_->holdsRecords()) {
+                value.reset();
+            } else {
+                out.push_back(std::move(value.record_));
+                value.reset();
+            }
+        }
+    };
+    for (Value& item : list_) {
+        take(item);
+    }
+    for (Entry& entry : keyed_) {
+        take(entry.second);
+    }
+    if (behaviour_) {
+        out.push_back(std::move(behaviour_));
+    }
+}
+
+RecordPtr Record::fromItems(std::span<Value> items) {
     auto record = make();
-    for (auto& item : items) {
-        record->push(std::move(item));
+    const auto hole = std::find_if(items.begin(), items.end(), [](const Value& v) { return v.isNil(); });
+    if (hole == items.end()) {
+        record->list_.reserve(items.size());
+        for (Value& item : items) {
+            record->list_.push_back(std::move(item));
+        }
+        return record;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        record->set(Value(static_cast<double>(i + 1)), std::move(items[i]));
+    }
+    return record;
+}
+
+namespace {
+
+bool usableKey(const Value& key) {
+    return key.isBoolean() || key.isText() || (key.isNumber() && !std::isnan(key.asNumber()));
+}
+
+} // namespace
+
+RecordPtr Record::fromEntries(std::span<Entry> entries) {
+    auto record = make();
+    // Sort positions rather than entries, so that each surviving entry is moved once; equal keys stay in
+    // their written order and the last one wins.
+    std::vector<std::uint32_t> order(entries.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const KeyLess less;
+        if (less(entries[a].first, entries[b].first)) {
+            return true;
+        }
+        return !less(entries[b].first, entries[a].first) && a < b;
+    });
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Entry& entry = entries[order[i]];
+        const bool lastOfKey = i + 1 == order.size() || KeyLess()(entry.first, entries[order[i + 1]].first);
+        count += lastOfKey && !entry.second.isNil() && usableKey(entry.first);
+    }
+    record->keyed_.reserve(count);
+    // The keys 1, 2, ... n form the list part; fractions between them stay keyed.
+    double next = 1.0;
+    bool listOpen = true;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Entry& entry = entries[order[i]];
+        const bool lastOfKey = i + 1 == order.size() || KeyLess()(entry.first, entries[order[i + 1]].first);
+        if (!lastOfKey || entry.second.isNil() || !usableKey(entry.first)) {
+            continue;
+        }
+        if (listOpen && entry.first.isNumber() && entry.first.asNumber() >= 1.0) {
+            const double n = entry.first.asNumber();
+            if (n == next) {
+                record->list_.push_back(std::move(entry.second));
+                next += 1.0;
+                continue;
+            }
+            listOpen = !isInteger(n);
+        }
+        record->keyed_.push_back(std::move(entry));
     }
     return record;
 }
 
 const Value& Record::nil() {
     return kNil;
+}
+
+std::vector<Record::Entry>::const_iterator Record::findKeyed(const Value& key) const {
+    const auto it = std::lower_bound(keyed_.begin(), keyed_.end(), key,
+                                     [](const Entry& e, const Value& k) { return KeyLess()(e.first, k); });
+    return it != keyed_.end() && !KeyLess()(key, it->first) ? it : keyed_.end();
 }
 
 const Value& Record::get(const Value& key) const {
@@ -185,13 +304,14 @@ const Value& Record::get(const Value& key) const {
             return list_[static_cast<std::size_t>(n) - 1];
         }
     }
-    const auto it = keyed_.find(key);
+    const auto it = findKeyed(key);
     return it == keyed_.end() ? kNil : it->second;
 }
 
 const Value& Record::get(std::string_view key) const {
-    const auto it = keyed_.find(key);
-    return it == keyed_.end() ? kNil : it->second;
+    const auto it = std::lower_bound(keyed_.begin(), keyed_.end(), key,
+                                     [](const Entry& e, std::string_view k) { return KeyLess()(e.first, k); });
+    return it != keyed_.end() && it->first.isText() && it->first.asText() == key ? it->second : kNil;
 }
 
 std::string_view Record::text(std::string_view key, std::string_view fallback) const {
@@ -199,9 +319,8 @@ std::string_view Record::text(std::string_view key, std::string_view fallback) c
 }
 
 bool Record::set(const Value& key, Value value) {
-    const bool usableKey = key.isBoolean() || key.isText() || (key.isNumber() && !std::isnan(key.asNumber()));
-    assert(usableKey && "record keys are booleans, numbers or texts");
-    if (!usableKey) {
+    assert(usableKey(key) && "record keys are booleans, numbers or texts");
+    if (!usableKey(key)) {
         return false;
     }
     if (key.isNumber() && isInteger(key.asNumber()) && key.asNumber() >= 1.0) {
@@ -215,23 +334,31 @@ bool Record::set(const Value& key, Value value) {
             }
             // A hole ends the list part: the items after it become keyed entries.
             for (std::size_t i = index + 1; i < list_.size(); ++i) {
-                keyed_.emplace(Value(static_cast<double>(i + 1)), std::move(list_[i]));
+                keyed_.emplace_back();
+                keyed_.back().first = Value(static_cast<double>(i + 1));
+                keyed_.back().second = std::move(list_[i]);
             }
             list_.resize(index);
+            std::sort(keyed_.begin(), keyed_.end(),
+                      [](const Entry& a, const Entry& b) { return KeyLess()(a.first, b.first); });
             return true;
         }
         if (n == length + 1.0) {
-            if (!value.isNil()) {
-                list_.push_back(std::move(value));
-                absorbFollowingKeys();
-            }
+            push(std::move(value));
             return true;
         }
     }
+    const auto it = std::lower_bound(keyed_.begin(), keyed_.end(), key,
+                                     [](const Entry& e, const Value& k) { return KeyLess()(e.first, k); });
+    const bool found = it != keyed_.end() && !KeyLess()(key, it->first);
     if (value.isNil()) {
-        keyed_.erase(key);
+        if (found) {
+            keyed_.erase(it);
+        }
+    } else if (found) {
+        it->second = std::move(value);
     } else {
-        keyed_.insert_or_assign(key, std::move(value));
+        keyed_.emplace(it, key, std::move(value));
     }
     return true;
 }
@@ -245,15 +372,12 @@ void Record::push(Value value) {
 }
 
 void Record::absorbFollowingKeys() {
-    if (keyed_.empty()) {
-        return;
-    }
-    for (;;) {
-        const auto it = keyed_.find(Value(static_cast<double>(list_.size() + 1)));
+    while (!keyed_.empty()) {
+        const auto it = findKeyed(Value(static_cast<double>(list_.size() + 1)));
         if (it == keyed_.end()) {
             return;
         }
-        list_.push_back(std::move(it->second));
+        list_.push_back(std::move(const_cast<Entry&>(*it).second));
         keyed_.erase(it);
     }
 }
