@@ -216,7 +216,7 @@ Canvas winPanel(const Palette& p) {
         c.region(b.id, b.x, 272, 160, 108);
     }
     // A dark board that keeps the white score rows readable.
-    c.round(20, 400, 560, 580, 30, rgb(30, 20, 44), 0.45);
+    c.oround(24, 404, 552, 572, 30, mix(darker(p.bottom, 0.7), rgb(30, 20, 44), 0.5), 4);
     return c;
 }
 

@@ -39,10 +39,10 @@ std::shared_ptr<quibSpriteSheet> standInTiles() {
             // Each sprite keeps clear of its neighbours, so filtering never bleeds one into the next.
             double a = (x >= 4 && x < 60 && y >= 4 && y < 60) ? 1.0 : 0.0;
             if (x >= 64) {
-                a = std::clamp(31.0 - d, 0.0, 1.0);
+                a = std::clamp(32.0 - d, 0.0, 1.0);
             }
             if (x >= 128) {
-                a = std::clamp(1.0 - d / 31.0, 0.0, 1.0);
+                a = std::clamp(1.0 - d / 32.0, 0.0, 1.0);
             }
             const auto v = static_cast<std::uint32_t>(std::lround(a * 255));
             image.pixels[y * 192 + x] = v << 24 | v << 16 | v << 8 | v;
