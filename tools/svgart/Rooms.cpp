@@ -231,7 +231,7 @@ void paintHotel(Canvas& c, const Palette& p) {
         c.ellipse(50, 26, 12, 8, kWhite, 0.6);
     }
     // Sign with five stars.
-    c.oround(22, 42, 76, 22, 6, p.accent, 3);
+    c.oround(22, 42, 76, 22, 6, darker(p.accent, 0.45), 3);
     starRow(c, 60, 53, 5, 5);
     // Upper floor windows.
     for (double x : {14.0, 46.0, 78.0}) {

@@ -158,7 +158,10 @@ std::vector<Cell> worldRooms(std::string_view world) {
 std::vector<Cell> hotels() {
     std::vector<Cell> cells;
     for (std::string_view world : sa::kWorldIds) {
-        cells.push_back({{sa::hotel(world), 260, 0}, {sa::baseTop(world), 0, 244}});
+        cells.push_back(one(sa::hotel(world)));
+    }
+    for (std::string_view world : sa::kWorldIds) {
+        cells.push_back(one(sa::baseTop(world)));
     }
     return cells;
 }
