@@ -20,8 +20,15 @@ void paintStorm(Canvas& c, double open, double puff, bool squint, bool withMouth
         c.oquad({x, 190}, {x + 16, 190}, {x + 2, 222}, {x - 8, 222}, kGold, 3);
         c.oquad({x - 8, 214}, {x + 6, 214}, {x - 12, 238}, {x - 14, 238}, kGold, 3);
     }
-    cloudPuff(c, 6, 6 - puff * 4, 348, 200 + puff * 8, kStorm, 5);
+    cloudPuff(c, 6, 22 - puff * 4, 348, 190 + puff * 8, kStorm, 5);
     c.ellipse(180, 176, 140, 26, darker(kStorm, 0.15));
+    // A small crown: this cloud is the boss of the others.
+    const double crownY = 34;
+    for (double x : {150.0, 180.0, 210.0}) {
+        c.oquad({x - 14, crownY}, {x, crownY - 26}, {x, crownY - 26}, {x + 14, crownY}, kGold, 3);
+    }
+    c.orect(136, crownY - 4, 88, 16, kGold, 3);
+    c.ocircle(180, crownY + 4, 5, kRed, 2);
     // Cheeks, brows and eyes.
     for (double side : {-1.0, 1.0}) {
         const double ex = 180 + side * 52;
