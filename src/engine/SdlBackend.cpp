@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace zm {
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must be laid out like SDL_Vertex");
@@ -16,6 +20,24 @@ static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 static_assert(sizeof(VertexColor) == sizeof(SDL_Color));
 
 namespace {
+
+/// System libraries behind the window (D-Bus, the GL driver) keep allocations until the process ends; the leak
+/// checker of sanitizer builds is told to look away while they are set up.
+class SystemLibraryAllocations {
+public:
+    SystemLibraryAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+    }
+    ~SystemLibraryAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+    SystemLibraryAllocations(const SystemLibraryAllocations&) = delete;
+    SystemLibraryAllocations& operator=(const SystemLibraryAllocations&) = delete;
+};
 
 /// Source one, destination one minus source alpha: colours that are already multiplied by their alpha.
 SDL_BlendMode premultipliedBlendMode() {
@@ -68,6 +90,9 @@ struct SdlBackend::Impl {
             SDL_DestroyWindow(window);
         }
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            SDL_Quit(); // also closes SDL's D-Bus connection, which quitting the subsystem leaves open
+        }
     }
 
     bool probePremultipliedBlend() {
@@ -149,6 +174,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& options, std::
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const SystemLibraryAllocations systemAllocations;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return fail("cannot start SDL video");
     }
@@ -236,10 +262,13 @@ void SdlBackend::drawDebugLine(const std::string& text) {
 }
 
 void SdlBackend::endFrame() {
+    const SystemLibraryAllocations systemAllocations; // the first frame shown sets up the window's surface
+
     SDL_RenderPresent(impl_->renderer);
 }
 
 bool SdlBackend::readPixels(FrameImage& out) {
+    const SystemLibraryAllocations systemAllocations; // the GL driver sets up read-back state once, for good
     int w = 0;
     int h = 0;
     if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
