@@ -122,20 +122,12 @@ INSTANTIATE_TEST_SUITE_P(Drivers, RealWindow, testing::Values("", "software"),
                              return std::string(*info.param ? info.param : "default");
                          });
 
-TEST(RealWindowShape, SizeAndDebugLine) {
+TEST(RealWindowShape, DebugLineAndWindowSize) {
     std::string error;
     auto backend = openWindow("", &error);
     if (backend == nullptr) {
         GTEST_SKIP() << "no video device: " << error;
     }
-    EXPECT_EQ(backend->width(), 200);
-    backend->setWindowSize(320, 240);
-    EXPECT_EQ(backend->width(), 320);
-    EXPECT_EQ(backend->height(), 240);
-    // Mesa picks up a new window size when a frame is shown; the host's next frame is the first at the new size.
-    backend->beginFrame({0, 0, 0});
-    backend->endFrame();
-    SDL_PumpEvents();
     backend->beginFrame({0, 0, 0});
     backend->drawDebugLine("touch count 2");
     FrameImage frame;
@@ -148,6 +140,13 @@ TEST(RealWindowShape, SizeAndDebugLine) {
         }
     }
     EXPECT_GT(lit, 100); // the text is drawn in the top-left corner
+    EXPECT_EQ(frame.at(100, 100).r, 0);
+
+    EXPECT_EQ(backend->width(), 200);
+    backend->setWindowSize(320, 240);
+    EXPECT_EQ(backend->width(), 320);
+    EXPECT_EQ(backend->height(), 240);
+    EXPECT_FALSE(backend->isFullScreen());
 }
 
 } // namespace
