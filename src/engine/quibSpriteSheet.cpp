@@ -145,8 +145,9 @@ void quibSpriteSheet::addCenterRotatedTile(const quibSprite& sprite, double x, d
                                            double scale, double rot, double r, double g, double b, double a) {
     const double halfW = sprite.getWidth() * 0.5 * scale;
     const double halfH = sprite.getHeight() * 0.5 * scale;
-    const double c = std::cos(rot);
-    const double s = std::sin(rot);
+    // Most centred sprites are not turned: skip the trigonometry for them.
+    const double c = rot == 0.0 ? 1.0 : std::cos(rot);
+    const double s = rot == 0.0 ? 0.0 : std::sin(rot);
     const auto place = [&](double dx, double dy) { return Point{x + dx * c - dy * s, y + dx * s + dy * c}; };
     const Corners box{place(-halfW, -halfH), place(halfW, -halfH), place(-halfW, halfH), place(halfW, halfH)};
     const VertexColor color = toVertexColor(r, g, b, a);
