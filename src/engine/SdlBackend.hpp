@@ -12,7 +12,7 @@ namespace zm {
 
 /// Options of the real window.
 struct WindowOptions {
-    std::string title = "zellMorvo";
+    std::string title = "Zell Morvo";
     int width = 800;
     int height = 600;
     bool fullScreen = false;

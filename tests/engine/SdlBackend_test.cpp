@@ -1,12 +1,17 @@
 #include "engine/SdlBackend.hpp"
 
+#include "engine/EngineCallbacks.hpp"
+#include "engine/Host.hpp"
 #include "engine/ObjectGroup.hpp"
+#include "engine/quibGraphics.hpp"
 
 #include "DrawTestHelpers.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace zm {
 namespace {
@@ -147,6 +152,65 @@ TEST(RealWindowShape, DebugLineAndWindowSize) {
     EXPECT_EQ(backend->width(), 320);
     EXPECT_EQ(backend->height(), 240);
     EXPECT_FALSE(backend->isFullScreen());
+}
+
+/// Fills the window with one red tile per frame and quits in its second frame.
+class QuitInFrameTwo final : public EngineCallbacks {
+public:
+    QuitInFrameTwo(quibGraphics& graphics, std::shared_ptr<quibSpriteSheet> sheet)
+        : graphics_(graphics), sheet_(std::move(sheet)) {}
+    int frames = 0;
+    int exits = 0;
+    void update(double) override {
+        sheet_->clear();
+        if (++frames == 2) {
+            graphics_.quit();
+        }
+    }
+    void draw() override {
+        sheet_->addCornerTile(white_, box(0, 0, 100, 75), 0, 255 * (frames - 1), 0, 0, 255); // red in frame 2
+    }
+    void exit() override { ++exits; }
+
+private:
+    quibGraphics& graphics_;
+    std::shared_ptr<quibSpriteSheet> sheet_;
+    quibSprite white_ = makeSprite(2, 2, 12, 12);
+};
+
+TEST(RealWindowHost, WritesTheLastFrameShownWhenTheGameQuits) {
+    std::string error;
+    auto backend = openWindow("", &error);
+    if (backend == nullptr) {
+        GTEST_SKIP() << "no video device: " << error;
+    }
+    quibGraphics graphics(std::move(backend), std::make_unique<FixedStepClock>());
+    graphics.setBackgroundColor(30, 30, 30);
+    auto sheet = std::make_shared<quibSpriteSheet>();
+    sheet->setTextureImage(testTexture());
+    sheet->setupTexture();
+    sheet->setBlendMode(1);
+    quibRenderer renderer;
+    renderer.setSpriteSheet(sheet);
+    QuitInFrameTwo game(graphics, sheet);
+    const std::string path = std::string(ZM_BUILD_DIR) + "/window_host_test.png";
+    std::filesystem::remove(path);
+    HostOptions options;
+    options.paced = false;
+    options.screenshot = path;
+    ASSERT_EQ(runHost(graphics, renderer, game, options), 0);
+    EXPECT_EQ(game.frames, 2);
+    EXPECT_EQ(game.exits, 1);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(argb, nullptr);
+    EXPECT_EQ(argb->w, 200);
+    const auto* pixels = static_cast<const std::uint32_t*>(argb->pixels);
+    EXPECT_EQ(pixels[20 * (argb->pitch / 4) + 20] & 0xFFFFFFu, 0xFF0000u);   // the tile of frame 2
+    EXPECT_EQ(pixels[100 * (argb->pitch / 4) + 150] & 0xFFFFFFu, 0x1E1E1Eu); // the background
+    SDL_FreeSurface(argb);
 }
 
 } // namespace
