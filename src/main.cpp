@@ -1,5 +1,7 @@
+#include "core/Core.hpp"
+#include "core/EventScript.hpp"
+#include "data/GameData.hpp"
 #include "engine/CommandLine.hpp"
-#include "engine/EngineCallbacks.hpp"
 #include "engine/Host.hpp"
 #include "engine/RecordingBackend.hpp"
 #include "engine/SdlBackend.hpp"
@@ -12,13 +14,6 @@
 #include <memory>
 
 namespace {
-
-/// Until the game's start-up takes over: a window cleared to the game's background colour.
-class BlankGame final : public zm::EngineCallbacks {
-public:
-    void update(double) override {}
-    void draw() override {}
-};
 
 std::unique_ptr<zm::quibGraphics> openGraphics(const zm::CommandLineOptions& options) {
     std::unique_ptr<zm::FrameClock> clock;
@@ -54,23 +49,51 @@ int main(int argc, char** argv) {
     }
     const auto env = [](const char* name) { return std::getenv(name); };
     const auto exists = [](const std::string& dir) { return std::filesystem::is_directory(dir); };
+
+    zm::CoreOptions core;
     std::string bundleError;
-    if (zm::findBundleRoot(options, zm::executableDir(argv[0]), env, exists, &bundleError).empty()) {
+    core.bundleRoot = zm::findBundleRoot(options, zm::executableDir(argv[0]), env, exists, &bundleError);
+    if (core.bundleRoot.empty()) {
         std::fprintf(stderr, "zellmorvo: %s\n", bundleError.c_str());
-        if (!options.bundle.empty()) {
+        return options.bundle.empty() ? 1 : zm::kUsageExitCode;
+    }
+    core.docRoot = zm::findDocumentsFolder(env);
+    core.audio.noAudio = options.noAudio;
+    core.audio.fixedStep = options.fixedStep;
+    core.logMessagesPath = options.logMessages;
+    core.loadDataTables = [](zm::Runtime& rt, std::string* error) {
+        auto data = zm::loadGameData(rt.bundleRoot);
+        for (const std::string& warning : data.warnings) {
+            std::puts(warning.c_str());
+        }
+        if (!data) {
+            *error = data.error;
+            return false;
+        }
+        rt.data = std::make_shared<zm::GameData>(std::move(*data.value));
+        return true;
+    };
+    if (!options.events.empty()) {
+        core.events = zm::loadEventScript(options.events);
+        if (!core.events.ok()) {
+            std::fprintf(stderr, "zellmorvo: %s\n", core.events.error.c_str());
             return zm::kUsageExitCode;
         }
     }
-    auto graphics = openGraphics(options);
+
+    std::shared_ptr<zm::quibGraphics> graphics = openGraphics(options);
     if (graphics == nullptr) {
         return 1;
     }
-    graphics->setBackgroundColor(30, 30, 30);
-    zm::quibRenderer renderer;
-    BlankGame game;
+    std::string error;
+    std::unique_ptr<zm::Core> game = zm::Core::start(graphics, std::move(core), &error);
+    if (game == nullptr) {
+        std::fprintf(stderr, "zellmorvo: start-up failed: %s\n", error.c_str());
+        return 1;
+    }
     zm::HostOptions host;
     host.frames = options.frames.value_or(0);
     host.paced = !options.fixedStep;
     host.screenshot = options.screenshot;
-    return zm::runHost(*graphics, renderer, game, host);
+    return zm::runHost(*graphics, *game->runtime().render, *game, host);
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <utility>
 
 namespace zm {
 
@@ -26,6 +27,22 @@ const char* envValue(const EnvLookup& env, const char* name) {
     return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
+// The field of an option that takes a text, or null when name is not such an option.
+std::string* textOption(CommandLineOptions& o, const std::string& name) {
+    const std::pair<const char*, std::string*> table[] = {
+        {"--screenshot", &o.screenshot},
+        {"--bundle", &o.bundle},
+        {"--events", &o.events},
+        {"--log-messages", &o.logMessages},
+    };
+    for (const auto& [option, field] : table) {
+        if (name == option) {
+            return field;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::string commandLineUsage() {
@@ -36,6 +53,9 @@ std::string commandLineUsage() {
            "  --screenshot FILE  write the last frame to FILE as a PNG (needs a window)\n"
            "  --bundle DIR       read the game's assets from DIR (the folder holding zellMorvo_)\n"
            "  --no-audio         do not start the audio patch\n"
+           "  --events FILE      replay the input in FILE: '<frame> down|move|up <x> <y> <button>',\n"
+           "                     '<frame> key <code>' or '<frame> drop <path>', one event a line\n"
+           "  --log-messages FILE  write every message sent to the audio patch to FILE\n"
            "  --help             show this text\n";
 }
 
@@ -80,12 +100,12 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
                 result.error = "--frames: '" + text + "' is not a whole number of frames (1 or more)";
             }
             o.frames = frames;
-        } else if (name == "--screenshot" || name == "--bundle") {
+        } else if (std::string* field = textOption(o, name)) {
             std::string text = value();
             if (result.ok() && text.empty()) {
                 result.error = name + " needs a non-empty value";
             }
-            (name == "--bundle" ? o.bundle : o.screenshot) = std::move(text);
+            *field = std::move(text);
         } else if (name.rfind("-", 0) == 0) {
             result.error = "unknown option '" + args[i] + "'";
         } else {

@@ -15,6 +15,8 @@ struct CommandLineOptions {
     std::string screenshot;     ///< --screenshot FILE: write the last frame as a PNG (needs a window)
     std::string bundle;         ///< --bundle DIR: the bundle root (the folder that holds zellMorvo_/)
     bool noAudio = false;       ///< --no-audio: do not start the audio patch
+    std::string events;         ///< --events FILE: input replayed as if the window delivered it
+    std::string logMessages;    ///< --log-messages FILE: every message to the audio patch, one a line
     bool help = false;          ///< --help: print usage and exit 0
 };
 

@@ -1,0 +1,96 @@
+#include "engine/LoopbackUdpSocket.hpp"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace zm {
+
+namespace {
+
+constexpr std::size_t maxDatagram = 65536;
+
+sockaddr_in loopback(std::uint16_t port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    return address;
+}
+
+std::string failure(const char* what) {
+    return std::string("loopback UDP socket: ") + what + ": " + std::strerror(errno);
+}
+
+} // namespace
+
+LoopbackUdpSocket::LoopbackUdpSocket() {
+    fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd_ < 0) {
+        error_ = failure("socket");
+        return;
+    }
+    sockaddr_in address = loopback(0);
+    socklen_t length = sizeof address;
+    if (::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        error_ = failure("bind to 127.0.0.1");
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
+    port_ = ntohs(address.sin_port);
+}
+
+LoopbackUdpSocket::~LoopbackUdpSocket() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+bool LoopbackUdpSocket::connectTo(std::uint16_t port) {
+    if (fd_ < 0) {
+        return false;
+    }
+    const sockaddr_in address = loopback(port);
+    connected_ = ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (!connected_) {
+        error_ = failure("connect");
+    }
+    return connected_;
+}
+
+bool LoopbackUdpSocket::send(std::string_view data) {
+    if (fd_ < 0 || !connected_) {
+        return false;
+    }
+    return ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(data.size());
+}
+
+std::optional<LoopbackUdpSocket::Datagram> LoopbackUdpSocket::receive() {
+    if (fd_ < 0) {
+        return std::nullopt;
+    }
+    buffer_.resize(maxDatagram);
+    for (;;) {
+        sockaddr_in from{};
+        socklen_t length = sizeof from;
+        const ssize_t size =
+            ::recvfrom(fd_, buffer_.data(), buffer_.size(), 0, reinterpret_cast<sockaddr*>(&from), &length);
+        if (size < 0) {
+            // An earlier send found no listener: the error is reported once, data may still be waiting.
+            if (errno == ECONNREFUSED) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (from.sin_family == AF_INET && from.sin_addr.s_addr == htonl(INADDR_LOOPBACK)) {
+            return Datagram{std::string(buffer_.data(), static_cast<std::size_t>(size)), ntohs(from.sin_port)};
+        }
+    }
+}
+
+} // namespace zm

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zm {
+
+/// A non-blocking UDP socket bound to 127.0.0.1 on a port the system picks, so that parallel runs never
+/// collide and nothing outside this machine can reach it. Close-on-exec, so child processes do not keep it.
+class LoopbackUdpSocket {
+public:
+    struct Datagram {
+        std::string data;
+        std::uint16_t fromPort = 0;
+    };
+
+    /// Opens and binds the socket; on failure isOpen() is false and error() says what failed.
+    LoopbackUdpSocket();
+    ~LoopbackUdpSocket();
+    LoopbackUdpSocket(const LoopbackUdpSocket&) = delete;
+    LoopbackUdpSocket& operator=(const LoopbackUdpSocket&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    const std::string& error() const { return error_; }
+    /// The bound port (host order); 0 when the socket is not open.
+    std::uint16_t port() const { return port_; }
+
+    /// From now on talk only to 127.0.0.1:`port`; the system then drops datagrams from anyone else.
+    bool connectTo(std::uint16_t port);
+    /// Sends one datagram to the connected peer. False when there is none or the send failed (never blocks).
+    bool send(std::string_view data);
+    /// The next waiting datagram from 127.0.0.1, or nothing when none is waiting (never blocks).
+    std::optional<Datagram> receive();
+
+private:
+    int fd_ = -1;
+    std::uint16_t port_ = 0;
+    bool connected_ = false;
+    std::string error_;
+    std::vector<char> buffer_;
+};
+
+} // namespace zm

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/BeatClock.hpp"
+#include "engine/ChildProcess.hpp"
+#include "engine/LoopbackUdpSocket.hpp"
+#include "engine/quibPd.hpp"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zm {
+
+/// How the patch runner starts and keeps the beat.
+struct PdRunnerConfig {
+    std::string patchPath;       ///< the game's patch (a .pd file); its folder holds the abstractions
+    std::string program = "pd";  ///< the Pure Data program, searched on PATH
+    bool startPatch = true;      ///< false: no pd at all, the internal clock keeps the beat silently
+    bool sound = true;           ///< false: pd runs without an audio device (-nosound)
+    bool fixedStep = false;      ///< beats come from the internal clock in game time; pd only plays
+    bool showOutput = false;     ///< pass pd's own console output through to ours
+    double handshakeSeconds = 5; ///< wall time the patch has to say hello before the clock takes over
+    std::function<void(const std::string&)> console; ///< receives each console line; stderr when empty
+};
+
+/// Runs the game's patch in a `pd` child process and talks to it over loopback UDP.
+///
+/// The runner binds 127.0.0.1 on a port the system picks and starts pd with that port and a random
+/// token; the patch connects and says hello with the token, and from then on the runner talks only to
+/// the address the hello came from. Messages sent before the hello wait in a queue. The patch answers
+/// each beat with "bang". When pd is missing, cannot start, does not answer in time or dies, one console
+/// line says so and a silent internal clock signals the beats at the tempo last sent.
+class PdRunner final : public quibPd {
+public:
+    /// Starts pd (unless the config says not to). Call from the main thread (see ChildProcess).
+    explicit PdRunner(PdRunnerConfig config);
+    /// Ends pd.
+    ~PdRunner() override;
+
+    void send(std::string_view receiver, const PdList& list) override;
+    void update(double seconds) override;
+
+    /// True while pd runs and has answered the handshake.
+    bool patchConnected() const { return state_ == State::Connected; }
+    /// True once the internal clock signals the beats because pd is absent or gone.
+    bool onFallbackClock() const { return state_ == State::Fallback; }
+    /// The pd child's process id; 0 when there is none.
+    pid_t childPid() const { return child_ ? child_->pid() : 0; }
+    const BeatClock& clock() const { return clock_; }
+
+private:
+    enum class State { Starting, Connected, Fallback };
+
+    void start();
+    void watchChild();
+    void readSocket();
+    void handle(const LoopbackUdpSocket::Datagram& datagram);
+    void fallBack(const std::string& reason);
+    void say(const std::string& line) const;
+
+    PdRunnerConfig config_;
+    State state_ = State::Fallback;
+    BeatClock clock_;
+    std::unique_ptr<LoopbackUdpSocket> socket_;
+    std::unique_ptr<ChildProcess> child_;
+    std::string token_;
+    std::vector<std::string> pending_;
+    int patchBangs_ = 0;
+    std::chrono::steady_clock::time_point startedAt_;
+};
+
+} // namespace zm

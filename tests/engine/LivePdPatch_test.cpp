@@ -1,0 +1,121 @@
+// Renders the game's patch to a sound file with pd's own objects (batch mode, no sound card) and checks
+// the result with sox. The recording and its spectrogram are left in <build>/audio_check/ to look at.
+#include "support/LivePd.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace zm {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The "name: value" lines of `sox FILE -n stat` for a stretch of the file.
+std::map<std::string, double> soxStat(const fs::path& file, double from, double length) {
+    std::map<std::string, double> stat;
+    std::istringstream lines(test::run("sox '" + file.string() + "' -n trim " + std::to_string(from) + " " +
+                                       std::to_string(length) + " stat"));
+    for (std::string line; std::getline(lines, line);) {
+        const auto colon = line.find(':');
+        if (colon != std::string::npos) {
+            std::string key = line.substr(0, colon);
+            key.erase(std::unique(key.begin(), key.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+                      key.end());
+            stat[key] = std::atof(line.c_str() + colon + 1);
+        }
+    }
+    return stat;
+}
+
+/// The strongest frequency (Hz) in a stretch of the file, from sox's power spectrum.
+double strongestFrequency(const fs::path& file, double from, double length) {
+    std::istringstream lines(test::run("sox '" + file.string() + "' -n remix 1,2 trim " + std::to_string(from) + " " +
+                                       std::to_string(length) + " stat -freq"));
+    double best = 0.0;
+    double bestPower = -1.0;
+    for (std::string line; std::getline(lines, line);) {
+        double frequency = 0.0;
+        double power = 0.0;
+        if (std::sscanf(line.c_str(), "%lf %lf", &frequency, &power) == 2 && power > bestPower) {
+            best = frequency;
+            bestPower = power;
+        }
+    }
+    return best;
+}
+
+/// A score in qlist text: two lone notes of the plain-room instrument, then a level at 175 beats a
+/// minute (a tempo of 350 halved) with a small tower pulsing from its root, and a few effects on top.
+std::string levelScore() {
+    std::ostringstream score;
+    double last = 0.0;
+    const auto at = [&](double ms, const std::string& message) {
+        score << static_cast<int>(std::lround(ms - last)) << " fromOF " << message << ";\n";
+        last = std::lround(ms);
+    };
+    at(200, "monoMode 1 0.05");  // step 0: C4
+    at(1100, "monoMode 1 0.75"); // step 7: E5
+    at(2000, "bpm 0");
+    at(2000, "levelStart 1");
+    at(2000, "bpm 175");
+    const char* pulses[] = {"0 0.3", "1 0.1 1 0.5", "2 0.7 3 0.2", "4 0.9 5 0.4 1 0.85"};
+    const double beat = 60000.0 / 175.0;
+    for (int k = 0; k < 22; ++k) {
+        const double t = 2005 + k * beat;
+        at(t, std::string("monoMode ") + pulses[k % 4]);
+        if (k == 5) {
+            at(t + 50, "aimShoot 1");
+        } else if (k == 8) {
+            at(t + 80, "explosion 0.4");
+        } else if (k == 11) {
+            at(t + 30, "roomAdded 1");
+        } else if (k == 14) {
+            at(t + 30, "bulletHit 1");
+        }
+    }
+    return score.str();
+}
+
+} // namespace
+
+TEST(LivePdPatch, ALevelRecordingIsAudibleBelowFullScaleAndInTune) {
+    if (!test::installed("pd") || !test::installed("sox")) {
+        GTEST_SKIP() << "pd or sox is not installed";
+    }
+    const fs::path out = fs::path(ZM_BUILD_DIR) / "audio_check";
+    fs::create_directories(out);
+    const fs::path score = out / "level_score.txt";
+    const fs::path sound = out / "level.wav";
+    std::ofstream(score) << levelScore();
+    fs::remove(sound);
+
+    const std::string console = test::renderPatch(10, score.string(), sound.string());
+    EXPECT_EQ(test::patchErrors(console), std::vector<std::string>());
+    ASSERT_TRUE(fs::exists(sound));
+    test::run("sox '" + sound.string() + "' -n spectrogram -x 1200 -y 400 -o '" +
+              (out / "level_spectrogram.png").string() + "'");
+
+    auto whole = soxStat(sound, 0, 10);
+    EXPECT_NEAR(whole["Length (seconds)"], 10.0, 0.05);
+    const double peak = std::max(whole["Maximum amplitude"], -whole["Minimum amplitude"]);
+    EXPECT_LT(peak, 0.9) << "the output stage clips at -1 dBFS";
+    EXPECT_GT(whole["RMS amplitude"], 0.01) << "silent";
+    EXPECT_GT(soxStat(sound, 2, 8)["RMS amplitude"], 0.02) << "the pulsing tower is too quiet";
+
+    const double low = strongestFrequency(sound, 0.2, 0.5);
+    const double high = strongestFrequency(sound, 1.1, 0.5);
+    EXPECT_NEAR(low, 261.6, 261.6 * 0.05) << "note 0.05 should sound C4";
+    EXPECT_NEAR(high, 659.3, 659.3 * 0.05) << "note 0.75 should sound E5";
+}
+
+} // namespace zm
