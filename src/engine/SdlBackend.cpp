@@ -321,8 +321,4 @@ std::string SdlBackend::rendererName() const {
     return info.name;
 }
 
-SDL_Window* SdlBackend::window() const {
-    return impl_->window;
-}
-
 } // namespace zm

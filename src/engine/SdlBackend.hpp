@@ -5,9 +5,6 @@
 #include <memory>
 #include <string>
 
-struct SDL_Window;
-struct SDL_Renderer;
-
 namespace zm {
 
 /// Options of the real window.
@@ -49,8 +46,6 @@ public:
     bool premultipliedBlendSupported() const;
     /// The SDL renderer's name ("opengl", "software", ...).
     std::string rendererName() const;
-
-    SDL_Window* window() const;
 
 private:
     struct Impl;

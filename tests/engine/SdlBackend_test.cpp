@@ -62,6 +62,9 @@ TEST_P(RealWindow, DrawsSheetsLayersAndPremultipliedTilesAsQueued) {
         GTEST_SKIP() << "no video device: " << error;
     }
     RecordProperty("renderer", backend->rendererName());
+    if (backend->rendererName() == "software") {
+        EXPECT_FALSE(backend->premultipliedBlendSupported()); // so this run checks the fallback
+    }
 
     auto tiles = std::make_shared<quibSpriteSheet>();
     tiles->setTextureImage(testTexture());
