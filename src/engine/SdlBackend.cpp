@@ -81,7 +81,7 @@ struct SdlBackend::Impl {
 
     ~Impl() {
         for (Texture& t : textures) {
-            SDL_DestroyTexture(t.texture);
+            destroy(t);
         }
         if (renderer != nullptr) {
             SDL_DestroyRenderer(renderer);
@@ -107,12 +107,18 @@ struct SdlBackend::Impl {
         return ok;
     }
 
+    static void destroy(Texture& t) {
+        if (t.texture != nullptr) {
+            SDL_DestroyTexture(t.texture);
+        }
+    }
+
     void dropStaleTextures() {
         std::erase_if(textures, [](Texture& t) {
             if (!t.image.expired()) {
                 return false;
             }
-            SDL_DestroyTexture(t.texture);
+            destroy(t);
             return true;
         });
     }
@@ -131,8 +137,10 @@ struct SdlBackend::Impl {
         SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                                  image->width, image->height);
         if (texture == nullptr) {
+            // Remembered as missing, so the message comes once and the sheet draws untextured.
             std::fprintf(stderr, "sprite sheet %s: cannot create a %d x %d texture: %s\n", sheet.texturePath().c_str(),
                          image->width, image->height, SDL_GetError());
+            textures.push_back({image, image.get(), straight, nullptr});
             return nullptr;
         }
         if (straight) {

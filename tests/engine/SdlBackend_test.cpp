@@ -157,6 +157,37 @@ TEST(RealWindowShape, DebugLineAndWindowSize) {
     EXPECT_FALSE(backend->isFullScreen());
 }
 
+TEST(RealWindowShape, ATextureTheGpuRefusesIsReportedOnceAndDrawnWithoutTexture) {
+    std::string error;
+    auto backend = openWindow("", &error);
+    if (backend == nullptr) {
+        GTEST_SKIP() << "no video device: " << error;
+    }
+    auto sheet = std::make_shared<quibSpriteSheet>();
+    TextureImage tooWide;
+    tooWide.width = 1 << 17; // wider than any renderer's texture limit
+    tooWide.height = 1;
+    tooWide.pixels.assign(static_cast<std::size_t>(tooWide.width), 0xFFFFFFFFu);
+    sheet->setTextureImage(std::move(tooWide));
+    sheet->setupTexture();
+    sheet->setBlendMode(1);
+    quibRenderer renderer;
+    renderer.setSpriteSheet(sheet);
+    sheet->addCornerTile(makeSprite(0, 0, 1, 1), box(0, 0, 50, 50), 0, 0, 255, 0, 255);
+    testing::internal::CaptureStderr();
+    FrameImage frame;
+    for (int i = 0; i < 2; ++i) {
+        backend->beginFrame({0, 0, 0});
+        renderer.render(*backend);
+        ASSERT_TRUE(backend->readPixels(frame));
+        backend->endFrame();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("cannot create a 131072 x 1 texture"), std::string::npos) << log;
+    EXPECT_EQ(frame.at(25, 25).g, 255); // the tile's colour still shows
+}
+
 /// Fills the window with one red tile per frame and quits in its second frame.
 class QuitInFrameTwo final : public EngineCallbacks {
 public:
