@@ -128,6 +128,50 @@ public:
         return p_ < end_ && *p_ == c;
     }
 
+    // With the current token a "[" and the text after it shaped like `"key"] =` (any quotes, no escapes),
+    // takes the key and moves to the token after the "="; otherwise changes nothing and returns false.
+    // The data files write nearly every key so; this saves three rounds of the general tokenizer.
+    bool takeBracketedTextKey(std::string_view& key) {
+        const char* p = p_;
+        const char* end = end_;
+        while (p < end && has(*p, kSpace)) {
+            ++p;
+        }
+        if (p >= end || (*p != '"' && *p != '\'')) {
+            return false;
+        }
+        const char quote = *p++;
+        const char* text = p;
+        p = skipPlainText(p, quote);
+        if (p >= end || *p != quote || static_cast<std::size_t>(p - text) > limits_.maxTextBytes) {
+            return false;
+        }
+        key = std::string_view(text, static_cast<std::size_t>(p - text));
+        ++p;
+        while (p < end && has(*p, kSpace)) {
+            ++p;
+        }
+        if (p >= end || *p != ']') {
+            return false;
+        }
+        ++p;
+        while (p < end && has(*p, kSpace)) {
+            ++p;
+        }
+        if (p >= end || *p != '=') {
+            return false;
+        }
+        p_ = p + 1;
+        advance();
+        return true;
+    }
+
+    // With the current token a name and "=" next, moves to the token after the "=".
+    void skipNameAndEquals() {
+        ++p_; // nextSymbolIs('=') left p_ on the "="
+        advance();
+    }
+
     void expect(char c, std::string_view what) {
         if (!atSymbol(c)) {
             expected(what);
@@ -825,6 +869,13 @@ private:
     // the slot stays where it is meanwhile.
     void parseField(std::vector<Value>& items, std::vector<Record::Entry>& entries, int depth) {
         if (lex_.atSymbol('[')) {
+            std::string_view textKey;
+            if (lex_.takeBracketedTextKey(textKey)) {
+                Record::Entry& entry = entries.emplace_back();
+                entry.first = Value(textKey);
+                parseStored(entry.second, depth);
+                return;
+            }
             lex_.advance();
             Record::Entry& entry = entries.emplace_back();
             parseInto(entry.first, depth + 1);
@@ -835,8 +886,7 @@ private:
         } else if (lex_.current().kind == Tok::Name && !isReservedWord(lex_.current().raw) && lex_.nextSymbolIs('=')) {
             Record::Entry& entry = entries.emplace_back();
             entry.first = Value(lex_.current().raw);
-            lex_.advance();
-            lex_.advance(); // '='
+            lex_.skipNameAndEquals();
             parseStored(entry.second, depth);
         } else {
             parseStored(items.emplace_back(), depth);

@@ -53,6 +53,54 @@ Value::Value(FunctionPtr function) noexcept {
     }
 }
 
+void Value::destroyStorage() noexcept {
+    switch (kind_) {
+    case ValueKind::Text:
+        text_.~basic_string();
+        break;
+    case ValueKind::Record:
+        record_.~shared_ptr();
+        break;
+    case ValueKind::Function:
+        function_.~shared_ptr();
+        break;
+    default:
+        break;
+    }
+}
+
+void Value::copyStorage(const Value& other) {
+    switch (other.kind_) {
+    case ValueKind::Text:
+        new (&text_) std::string(other.text_);
+        break;
+    case ValueKind::Record:
+        new (&record_) RecordPtr(other.record_);
+        break;
+    case ValueKind::Function:
+        new (&function_) FunctionPtr(other.function_);
+        break;
+    default:
+        break;
+    }
+}
+
+void Value::moveStorage(Value&& other) noexcept {
+    switch (other.kind_) {
+    case ValueKind::Text:
+        new (&text_) std::string(std::move(other.text_));
+        break;
+    case ValueKind::Record:
+        new (&record_) RecordPtr(std::move(other.record_));
+        break;
+    case ValueKind::Function:
+        new (&function_) FunctionPtr(std::move(other.function_));
+        break;
+    default:
+        break;
+    }
+}
+
 bool Value::asBool(bool fallback) const {
     return isBoolean() ? boolean_ : fallback;
 }
