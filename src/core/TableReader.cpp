@@ -113,10 +113,10 @@ public:
     std::string takeText() { return token_.escaped ? std::move(token_.text) : std::string(token_.plainText); }
     int line() const { return token_.line; }
 
-    [[noreturn]] void fail(const std::string& what) const {
+    [[noreturn, gnu::noinline, gnu::cold]] void fail(const std::string& what) const {
         throw SyntaxError{"line " + std::to_string(token_.line) + ": " + what};
     }
-    [[noreturn]] void expected(std::string_view what) const {
+    [[noreturn, gnu::noinline, gnu::cold]] void expected(std::string_view what) const {
         fail("expected " + std::string(what) + ", found " + describe(token_));
     }
 
@@ -301,6 +301,12 @@ private:
             token_.number = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
             return;
         }
+        readGeneralNumber(start, digits, p, negative);
+    }
+
+    // Fractions, exponents and long numbers; kept out of line so that the common tokens stay small.
+    [[gnu::noinline]] void readGeneralNumber(const char* start, const char* digits, const char* p, bool negative) {
+        const char* end = end_;
         while (p < end && isDigitChar(*p)) {
             ++p;
         }
@@ -350,6 +356,10 @@ private:
             p_ = run + 1;
             return;
         }
+        readEscapedText(quote, openLine);
+    }
+
+    [[gnu::noinline]] void readEscapedText(char quote, int openLine) {
         token_.escaped = true;
         std::string& out = token_.text;
         out.clear();
