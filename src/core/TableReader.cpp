@@ -531,7 +531,7 @@ private:
     };
 
     // A value and whether it came from naming an earlier value (a name, a path or a behaviour reference):
-    // storing such a record elsewhere can share it, so the result is checked for cycles and height.
+    // storing such a record inside another can make the result deeper than the text's nesting.
     struct Parsed {
         Value value;
         bool named = false;
