@@ -1012,6 +1012,10 @@ ReadResult readTableLiteral(std::string_view text, const ReadLimits& limits) {
                        std::to_string(limits.maxBytes);
         return result;
     }
+    // Editors may start a UTF-8 file with a byte-order mark; it is no part of the text.
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
     try {
         Parser parser(text, limits);
         result.text = parser.parseChunk();
