@@ -103,6 +103,9 @@ WriterCases::WriterCases() {
     auto sharedBehaviourOnly = Record::make();
     auto withBehaviour = rec({{"k", 1}});
     withBehaviour->setBehaviour(sharedBehaviourOnly);
+    auto cached = Record::list({1});
+    auto ownerOfCache = rec({{"k", 1}});
+    ownerOfCache->setBehaviour(rec({{"cache", cached}}));
     list = {
         {"nil", Value(), "return nil"},
         {"booleans", Value(false), "return false"},
@@ -146,6 +149,8 @@ WriterCases::WriterCases() {
          "local t = { f=load(\"f\"), g=nil }\nt.g = t.f\nreturn t"},
         {"behaviour record met again as an entry", rec({{"a", withBehaviour}, {"b", sharedBehaviourOnly}}),
          "local t = { a=setmetatable({ k=1 },{  }), b=nil }\nt.b = getmetatable(t.a)\nreturn t"},
+        {"repeat first met inside a behaviour record", rec({{"a", ownerOfCache}, {"z", cached}}),
+         "local t = { a=setmetatable({ k=1 },{ cache={ 1 } }), z=nil }\nt.z = getmetatable(t.a).cache\nreturn t"},
         {"new player's save", newPlayerSave(), std::string(kNewPlayerSave)},
     };
 }
