@@ -35,6 +35,6 @@ function(zm_test_binary name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
         ZM_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZM_BUILD_DIR="${CMAKE_BINARY_DIR}" ZM_BUNDLE_DIR="${CMAKE_BINARY_DIR}/bundle")
-    add_dependencies(${name} zm_bundle)
+    add_dependencies(${name} zm_bundle ${ZM_BUNDLE_GENERATORS})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ZELLMORVO_BUNDLE=${CMAKE_BINARY_DIR}/bundle")
 endfunction()

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/KeySubscriptions.hpp"
+#include "core/Tasks.hpp"
+
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace zm {
 
@@ -19,6 +24,9 @@ class ParticleSystems;
 class PdLink;
 class PlayerModel;
 class WrapperState;
+class SHSpace;
+class Platform;
+struct GameData;
 
 /// Screen metrics, recomputed from the window size whenever it changes.
 struct ScreenMetrics {
@@ -42,6 +50,14 @@ struct Runtime {
     std::shared_ptr<PdLink> pd; ///< the link to the audio patch
     std::shared_ptr<PlayerModel> player;
     std::shared_ptr<WrapperState> mainState;
+    std::shared_ptr<GameData> data; ///< the shared data tables, loaded once at start-up
+    std::shared_ptr<Platform> platform; ///< online services; never connected in this build
+    /// The engine's exit slot: writes the save file. A no-op until start-up installs the save handler,
+    /// so the player model's early writes save nothing.
+    std::function<void()> saveHandler = [] {};
+    std::vector<std::shared_ptr<SHSpace>> mainbg; ///< backdrop layers drawn first, farthest first
+    TaskList runningCoroutines;                   ///< tasks resumed once per frame
+    KeySubscriptions keyPressSubs;                ///< key-press subscribers, last subscribed first
     ScreenMetrics screen;
     std::mt19937_64 random{0}; ///< the one generator behind every random choice
     std::string bundleRoot;    ///< folder that holds zellMorvo_/, ends with '/'

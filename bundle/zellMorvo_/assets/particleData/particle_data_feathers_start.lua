@@ -1,0 +1,32 @@
+-- Persistent Data
+local multiRefObjects = {
+
+} -- multiRefObjects
+local obj1 = {
+	["ROTATION MIN"] = 0;
+	["A START"] = 255;
+	["B START"] = 255;
+	["GRAVITY MIN"] = 220.37914691943;
+	["SPIN END"] = 0;
+	["Particle Name"] = "feathers_start";
+	["B END"] = 188.5308056872;
+	["G END"] = 199.40758293839;
+	["SPIN VARIATION"] = 0.95260663507109;
+	["SPEED MAX"] = 223.9336492891;
+	["R END"] = 206.65876777251;
+	["LIFE MIN"] = 1.9905213270142;
+	["SIZE START"] = 1;
+	["SPIN START"] = 4.9803921451459;
+	["ROTATION MAX"] = 6.23;
+	["R START"] = 233.85071090047;
+	["SPREAD"] = 1.6750197797576;
+	["SPEED MIN"] = 60.42654028436;
+	["G START"] = 255;
+	["DIRECTION"] = 4.6900553833213;
+	["LIFE MAX"] = 2.4703791469194;
+	["GRAVITY MAX"] = 195.49763033175;
+	["SIZE END"] = 1;
+	["EMISSION"] = 13.116113744076;
+	["A END"] = 0;
+}
+return obj1

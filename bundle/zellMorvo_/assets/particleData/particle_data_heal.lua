@@ -1,0 +1,32 @@
+-- Persistent Data
+local multiRefObjects = {
+
+} -- multiRefObjects
+local obj1 = {
+	["SPEED MAX"] = 174.17061611374;
+	["B END"] = 86.107819905213;
+	["G START"] = 255;
+	["ROTATION MAX"] = 2.3450276916606;
+	["SPIN VARIATION"] = 0.8175355450237;
+	["SPIN START"] = 1.9430229445188;
+	["B START"] = 76.137440758294;
+	["A START"] = 100;
+	["R END"] = 81.575829383886;
+	["SPREAD"] = 3.7743779037204;
+	["SPEED MIN"] = 39.099526066351;
+	["SIZE END"] = 2;
+	["LIFE MIN"] = 0.15995260663507;
+	["GRAVITY MAX"] = 0;
+	["SPIN END"] = 4.8017233686384;
+	["GRAVITY MIN"] = 0;
+	["ROTATION MIN"] = 0.78167589722021;
+	["R START"] = 76.137440758294;
+	["SIZE START"] = 1;
+	["LIFE MAX"] = 1.4751184834123;
+	["EMISSION"] = 50;
+	["G END"] = 106.04857819905;
+	["Particle Name"] = "heal";
+	["A END"] = 0;
+	["DIRECTION"] = 1.9430229445188;
+}
+return obj1

@@ -1,0 +1,32 @@
+-- Persistent Data
+local multiRefObjects = {
+
+} -- multiRefObjects
+local obj1 = {
+	["G START"] = 255;
+	["EMISSION"] = 30;
+	["SPIN VARIATION"] = 1;
+	["A END"] = 35.127551020408;
+	["GRAVITY MAX"] = 397.95918367347;
+	["Particle Name"] = "snowsplosion";
+	["DIRECTION"] = 0.5;
+	["LIFE MAX"] = 1.0969387755102;
+	["ROTATION MIN"] = 0.80142669734434;
+	["SIZE START"] = 0.70408163265306;
+	["SPEED MAX"] = 188.77551020408;
+	["R END"] = 255;
+	["G END"] = 255;
+	["SPIN START"] = -4.6803319124909;
+	["SIZE END"] = 0.076530612244898;
+	["LIFE MIN"] = 0.81632653061224;
+	["A START"] = 255;
+	["B START"] = 255;
+	["GRAVITY MIN"] = 193.87755102041;
+	["SPREAD"] = 6.2831853071796;
+	["ROTATION MAX"] = 3.5583345362088;
+	["R START"] = 255;
+	["SPEED MIN"] = 40.816326530612;
+	["B END"] = 255;
+	["SPIN END"] = 3.39804919674;
+}
+return obj1

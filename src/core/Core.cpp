@@ -1,0 +1,215 @@
+#include "core/Core.hpp"
+
+#include "core/Group.hpp"
+#include "core/ParticleSystems.hpp"
+#include "core/ScreenInfo.hpp"
+#include "core/SoundBank.hpp"
+#include "core/SpriteLoader.hpp"
+#include "core/Tweener.hpp"
+#include "core/WrapperState.hpp"
+#include "core/quibGlobal.hpp"
+#include "engine/Platform.hpp"
+#include "engine/SHSpace.hpp"
+#include "engine/quibGraphics.hpp"
+#include "engine/quibRenderer.hpp"
+#include "engine/quibSpriteSheet.hpp"
+
+#include <chrono>
+#include <cstdio>
+
+namespace zm {
+
+namespace {
+
+constexpr const char* kStartupSheets[] = {"tiles", "enemies"};
+
+} // namespace
+
+Core::Core(std::shared_ptr<quibGraphics> graphics, CoreOptions options)
+    : scope_(runtime_), options_(std::move(options)) {
+    runtime_.bg = std::move(graphics);
+    runtime_.bundleRoot = options_.bundleRoot;
+    runtime_.docRoot = options_.docRoot;
+}
+
+Core::~Core() = default;
+
+std::unique_ptr<Core> Core::start(std::shared_ptr<quibGraphics> graphics, CoreOptions options, std::string* error) {
+    std::unique_ptr<Core> core(new Core(std::move(graphics), std::move(options)));
+    if (!core->startUp(error)) {
+        return nullptr;
+    }
+    return core;
+}
+
+bool Core::startUp(std::string* error) {
+    Runtime& rt = runtime_;
+    rt.platform = std::make_shared<Platform>();
+    rt.bg->setBackgroundColor(30, 30, 30);
+
+    const auto importsStart = std::chrono::steady_clock::now();
+    // The data tables join here, in their fixed order, as they are built.
+    const auto importSeconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - importsStart);
+    std::printf("imports load time: %lld\n", static_cast<long long>(importSeconds.count()));
+
+    rt.quibG = std::make_shared<quibGlobal>(rt.bg->getWidth(), rt.bg->getHeight());
+    rt.tweener = std::make_shared<Tweener>();
+    rt.sounds = std::make_shared<SoundBank>();
+    rt.particles = std::make_shared<ParticleSystems>();
+    rt.render = std::make_shared<quibRenderer>();
+
+    rt.screen.retina = true;
+    std::string atlasError;
+    if (!loadSprites(rt, &atlasError)) {
+        std::printf("start-up stopped: %s\n", atlasError.c_str());
+        if (error) {
+            *error = atlasError;
+        }
+        return false;
+    }
+    for (const char* name : kStartupSheets) {
+        rt.render->setSpriteSheet(rt.sheets[name]);
+    }
+    buildScreenInfo();
+
+    // The first real screen comes in the second frame, after the metrics are taken again.
+    rt.runningCoroutines.add([this, yielded = false]() mutable {
+        if (!yielded) {
+            yielded = true;
+            return false;
+        }
+        buildScreenInfo();
+        auto screen = options_.titleScreen ? options_.titleScreen() : std::make_shared<Group>();
+        runtime_.mainState->changeState(std::move(screen));
+        return true;
+    });
+    rt.mainState = std::make_shared<WrapperState>(std::make_shared<Group>());
+    // Nothing is saved until there is a player model to save.
+    rt.saveHandler = [] {};
+    rt.random.seed(static_cast<std::uint64_t>(rt.bg->getMillis()));
+    return true;
+}
+
+void Core::buildScreenInfo() {
+    Runtime& rt = runtime_;
+    rt.screen = screenMetricsFor(rt.bg->getWidth(), rt.bg->getHeight());
+    if (rt.quibG) {
+        rt.quibG->buildScreenInfo(rt.bg->getWidth(), rt.bg->getHeight());
+    }
+}
+
+void Core::step(std::string_view name) {
+    if (onStep) {
+        onStep(name);
+    }
+}
+
+void Core::deliverScriptedEvents() {
+    const auto& events = options_.events.events;
+    while (nextScripted_ < events.size() && events[nextScripted_].frame <= frame_) {
+        const ScriptedEvent& e = events[nextScripted_++];
+        if (e.frame < frame_) {
+            continue;
+        }
+        switch (e.kind) {
+        case ScriptedEvent::Kind::Down:
+            pointerPressed(e.x, e.y, e.button);
+            break;
+        case ScriptedEvent::Kind::Move:
+            pointerDragged(e.x, e.y, e.button);
+            break;
+        case ScriptedEvent::Kind::Up:
+            pointerReleased(e.x, e.y, e.button);
+            break;
+        case ScriptedEvent::Kind::Key:
+            keyPressed(e.key);
+            break;
+        case ScriptedEvent::Kind::Drop:
+            droppedFile(e.path);
+            break;
+        }
+    }
+}
+
+void Core::update(double tMs) {
+    Runtime& rt = runtime_;
+    ++frame_;
+    deliverScriptedEvents();
+
+    step("sheets cleared");
+    for (auto& [name, sheet] : rt.sheets) {
+        if (sheet) {
+            sheet->clear();
+        }
+    }
+    step("tweens");
+    rt.tweener->update(rt.quibG->elapsed);
+    step("atlas update");
+    for (const char* name : kStartupSheets) {
+        if (const auto it = rt.sheets.find(name); it != rt.sheets.end() && it->second) {
+            it->second->update(tMs);
+        }
+    }
+    step("mainState");
+    // Hold the holder: a screen may replace it while its own code runs.
+    const std::shared_ptr<WrapperState> holder = rt.mainState;
+    holder->update();
+    step("quibG");
+    rt.quibG->update(tMs);
+    step("particles");
+    rt.particles->update();
+    step("beat");
+    step("tasks");
+    rt.runningCoroutines.resumeAll();
+    if (router_.dragCount() > 1) {
+        rt.bg->setDebugLine("touch count " + std::to_string(router_.dragCount()));
+    }
+    router_.endFrame();
+}
+
+void Core::draw() {
+    Runtime& rt = runtime_;
+    for (const auto& layer : rt.mainbg) {
+        layer->draw(rt.quibG->camera->scroll.x, rt.quibG->camera->scroll.y);
+    }
+    const std::shared_ptr<WrapperState> holder = rt.mainState;
+    holder->draw();
+    rt.particles->draw();
+}
+
+void Core::pointerPressed(double x, double y, int button) {
+    const std::shared_ptr<WrapperState> holder = runtime_.mainState;
+    holder->touchDown(x, y, button);
+}
+
+void Core::pointerDragged(double x, double y, int button) {
+    if (!router_.passDrag(button)) {
+        return;
+    }
+    const std::shared_ptr<WrapperState> holder = runtime_.mainState;
+    holder->touchMoved(x, y, button);
+}
+
+void Core::pointerReleased(double x, double y, int button) {
+    const std::shared_ptr<WrapperState> holder = runtime_.mainState;
+    holder->touchUp(x, y, button);
+}
+
+void Core::keyPressed(int key) {
+    runtime_.keyPressSubs.deliver(key);
+}
+
+void Core::droppedFile(const std::string& path) {
+    std::printf("dropped file %s: the viewer for dropped files is not part of this build yet\n", path.c_str());
+}
+
+void Core::gotFocus() {
+    runtime_.quibG->last_t = runtime_.bg->getMillis() / 1000.0;
+}
+
+void Core::exit() {
+    runtime_.saveHandler();
+}
+
+} // namespace zm

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/EventScript.hpp"
+#include "core/PointerRouter.hpp"
+#include "core/Runtime.hpp"
+#include "engine/EngineCallbacks.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zm {
+
+class SceneNode;
+
+/// What start-up needs besides the graphics context.
+struct CoreOptions {
+    std::string bundleRoot; ///< folder that holds zellMorvo_/, ending with '/'
+    std::string docRoot;    ///< writable documents folder, ending with '/'
+    EventScript events;     ///< input replayed as if the window had delivered it
+    /// Builds the first real screen, made during the second frame. Null: an empty screen.
+    std::function<std::shared_ptr<SceneNode>()> titleScreen;
+};
+
+/// The game's entry unit: start-up builds the runtime in its fixed order; then the engine calls the frame
+/// update and draw and passes events in between.
+class Core final : public EngineCallbacks {
+public:
+    /// Runs start-up. Null, with the reason (naming the file) in error, when an atlas cannot be loaded.
+    static std::unique_ptr<Core> start(std::shared_ptr<quibGraphics> graphics, CoreOptions options, std::string* error);
+    ~Core() override;
+
+    Runtime& runtime() { return runtime_; }
+    /// Frames updated so far; frame 1 is the first update.
+    long frame() const { return frame_; }
+
+    /// Called with the name of each step of the frame as it runs (developer tracing and tests).
+    std::function<void(std::string_view step)> onStep;
+
+    void update(double tMs) override;
+    void draw() override;
+    void pointerPressed(double x, double y, int button) override;
+    void pointerDragged(double x, double y, int button) override;
+    void pointerReleased(double x, double y, int button) override;
+    void keyPressed(int key) override;
+    void droppedFile(const std::string& path) override;
+    void gotFocus() override;
+    void exit() override;
+
+    /// Recomputes the screen metrics from the window and gives quibG a fresh main camera.
+    void buildScreenInfo();
+
+private:
+    Core(std::shared_ptr<quibGraphics> graphics, CoreOptions options);
+    bool startUp(std::string* error);
+    void deliverScriptedEvents();
+    void step(std::string_view name);
+
+    Runtime runtime_;
+    RuntimeScope scope_;
+    CoreOptions options_;
+    PointerRouter router_;
+    long frame_ = 0;
+    std::size_t nextScripted_ = 0;
+};
+
+} // namespace zm

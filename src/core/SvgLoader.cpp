@@ -1,0 +1,95 @@
+#include "core/SvgLoader.hpp"
+
+#include "core/Runtime.hpp"
+#include "engine/quibSprite.hpp"
+#include "engine/quibSpriteSheet.hpp"
+
+#include <cstdio>
+#include <fstream>
+
+namespace zm {
+
+namespace {
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        return std::nullopt;
+    }
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+/// The tiles atlas's sprite of that name, or null when the atlas lacks it.
+std::shared_ptr<const quibSprite> tileSprite(const char* name) {
+    const auto sheet = rt().sprites.find("tiles");
+    if (sheet == rt().sprites.end()) {
+        return nullptr;
+    }
+    const auto sprite = sheet->second.find(name);
+    return sprite == sheet->second.end() ? nullptr : sprite->second;
+}
+
+} // namespace
+
+void fillObjectGroup(ObjectGroup& group, SvgArt art) {
+    if (const auto tiles = rt().sheets.find("tiles"); tiles != rt().sheets.end()) {
+        group.setSheet(tiles->second);
+    }
+    group.setCircle(tileSprite("circleBlur.png"));
+    const quibSprite empty;
+    const std::shared_ptr<const quibSprite> white = tileSprite(spriteName(SvgSprite::white));
+    const std::shared_ptr<const quibSprite> circle = tileSprite(spriteName(SvgSprite::circle));
+    for (const SvgQuad& quad : art.quads) {
+        const quibSprite* sprite = (quad.sprite == SvgSprite::circle ? circle : white).get();
+        group.addCorners(sprite ? *sprite : empty, quad.corners, quad.color, quad.smooth);
+    }
+    group.id = std::move(art.id);
+}
+
+std::shared_ptr<ObjectGroup> SvgLoader(const std::string& name, bool scale, const std::optional<std::string>& base,
+                                       bool stroke) {
+    const double r_scale = rt().screen.r_scale;
+    const std::optional<std::string> text = readFile(base.value_or(rt().bundleRoot) + name);
+    std::optional<SvgArt> art;
+    if (text) {
+        art = readSvgArt(std::move(*text), {.smoothWhite = stroke && r_scale > 1.0});
+    }
+    if (!art) {
+        std::printf("file not found: %s\n", name.c_str());
+        return nullptr;
+    }
+    auto group = std::make_shared<ObjectGroup>();
+    if (scale) {
+        scaleBoxes(*art, 0.5 * r_scale);
+    }
+    fillObjectGroup(*group, std::move(*art));
+    if (scale) {
+        group->scale(0.5 * r_scale, 0.5 * r_scale);
+        group->storeTransform();
+    }
+    return group;
+}
+
+std::vector<SvgTouchRegion> svgTouchRegions(const std::map<std::string, IdBox>& boxes, double x, double y, double scale,
+                                            const SvgCallbacks& callbacks) {
+    std::vector<SvgTouchRegion> regions;
+    regions.reserve(boxes.size());
+    for (const auto& [id, box] : boxes) {
+        const auto found = callbacks.find(id);
+        std::function<void()> press = found != callbacks.end() && found->second ? found->second : [] {};
+        regions.push_back({id, box.minX * scale + x, box.minY * scale + y, (box.maxX - box.minX) * scale,
+                           (box.maxY - box.minY) * scale, std::move(press)});
+    }
+    return regions;
+}
+
+} // namespace zm

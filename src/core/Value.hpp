@@ -1,0 +1,186 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace zm {
+
+class Record;
+struct StoredFunction;
+
+using RecordPtr = std::shared_ptr<Record>;
+using FunctionPtr = std::shared_ptr<StoredFunction>;
+
+/// The kinds of value that table-literal text denotes.
+enum class ValueKind : std::uint8_t { Nil, Boolean, Number, Text, Record, Function };
+
+/// The name of a kind as error messages print it ("nil", "boolean", "number", "text", "record", "function").
+std::string_view kindName(ValueKind kind);
+
+/// One value of table-literal data: nil, a boolean, a number (64-bit real), a text (a byte string), a record
+/// or a stored function. Records and functions are held by shared pointer: copying a Value copies the
+/// reference, so one record may be reachable along several paths, and the writer keeps that identity.
+/// Records must not contain themselves (the reader rejects text that would make a cycle).
+class Value {
+public:
+    Value() = default;
+    Value(std::nullptr_t) {}
+    Value(bool b) : data_(b) {}
+    Value(double n) : data_(n) {}
+    Value(int n) : data_(static_cast<double>(n)) {}
+    Value(long n) : data_(static_cast<double>(n)) {}
+    Value(long long n) : data_(static_cast<double>(n)) {}
+    Value(unsigned n) : data_(static_cast<double>(n)) {}
+    Value(unsigned long n) : data_(static_cast<double>(n)) {}
+    Value(std::string text) : data_(std::move(text)) {}
+    Value(std::string_view text) : data_(std::string(text)) {}
+    Value(const char* text) : data_(std::string(text)) {}
+    Value(RecordPtr record);
+    Value(FunctionPtr function);
+
+    ValueKind kind() const { return static_cast<ValueKind>(data_.index()); }
+    bool isNil() const { return kind() == ValueKind::Nil; }
+    bool isBoolean() const { return kind() == ValueKind::Boolean; }
+    bool isNumber() const { return kind() == ValueKind::Number; }
+    bool isText() const { return kind() == ValueKind::Text; }
+    bool isRecord() const { return kind() == ValueKind::Record; }
+    bool isFunction() const { return kind() == ValueKind::Function; }
+
+    /// Typed reads: the value when it has that kind, otherwise the fallback.
+    bool asBool(bool fallback = false) const;
+    double asNumber(double fallback = 0.0) const;
+    /// The number rounded toward zero, or the fallback when this is no number or lies outside int's range.
+    int asInt(int fallback = 0) const;
+    /// The text, or the fallback; the view lives as long as this value (or the returned fallback).
+    std::string_view asText(std::string_view fallback = {}) const;
+    /// The record, or null when this is no record.
+    const RecordPtr& asRecord() const;
+    /// The function, or null when this is no function.
+    const FunctionPtr& asFunction() const;
+
+    /// False only for nil and false, as a condition in the data's own sense.
+    bool truthy() const;
+
+    /// Lookups through a record value: the entry, or nil when this is no record or the key is absent.
+    const Value& operator[](std::string_view key) const;
+    const Value& operator[](const char* key) const { return (*this)[std::string_view(key)]; }
+    /// Positions go through at(): an integer index here would be taken for a text.
+    const Value& operator[](int) const = delete;
+    /// Positional lookup, counted from 1 as the data counts its lists.
+    const Value& at(std::size_t index) const;
+    /// The value's list length when it is a record, else 0.
+    std::size_t length() const;
+
+    /// Deep comparison: equal kinds and contents; records compare their entries and behaviour records.
+    friend bool operator==(const Value& a, const Value& b);
+
+    /// Identity comparison for records and functions, plain equality for the rest.
+    bool sameAs(const Value& other) const;
+
+private:
+    std::variant<std::monostate, bool, double, std::string, RecordPtr, FunctionPtr> data_;
+};
+
+/// Key order of records and of the writer: booleans (false first), then numbers ascending, then texts in
+/// byte order. Keys are never nil, NaN, records or functions.
+struct KeyLess {
+    using is_transparent = void;
+    bool operator()(const Value& a, const Value& b) const;
+    bool operator()(const Value& a, std::string_view b) const { return !a.isText() || a.asText() < b; }
+    bool operator()(std::string_view a, const Value& b) const { return b.isText() && a < b.asText(); }
+};
+
+/// A function value as stored in data: its compiled form kept as opaque bytes. The data never runs it; the
+/// only ones in the game's data are the two entries of the player model's autosave marker.
+struct StoredFunction {
+    std::string code;
+};
+
+/// A record: a list part (keys 1, 2, ... n without gaps) and keyed entries (every other key). Setting a key
+/// to nil removes it. Iteration visits the writer's key order. A record may carry a behaviour record.
+class Record {
+public:
+    using Entry = std::pair<Value, Value>;
+
+    Record() = default;
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+
+    /// A new empty record.
+    static RecordPtr make() { return std::make_shared<Record>(); }
+    /// A new record holding the given list items at 1, 2, ...
+    static RecordPtr list(std::vector<Value> items);
+
+    /// The entry at key, or nil when absent.
+    const Value& get(const Value& key) const;
+    const Value& get(std::string_view key) const;
+    const Value& get(const char* key) const { return get(std::string_view(key)); }
+    /// The list item at index (from 1), or nil.
+    const Value& at(std::size_t index) const { return index >= 1 && index <= list_.size() ? list_[index - 1] : nil(); }
+    bool has(std::string_view key) const { return !get(key).isNil(); }
+
+    /// Typed reads of a text key, with a fallback for an absent entry or one of another kind.
+    double number(std::string_view key, double fallback = 0.0) const { return get(key).asNumber(fallback); }
+    int integer(std::string_view key, int fallback = 0) const { return get(key).asInt(fallback); }
+    bool boolean(std::string_view key, bool fallback = false) const { return get(key).asBool(fallback); }
+    std::string_view text(std::string_view key, std::string_view fallback = {}) const;
+    /// The record at key, or null.
+    RecordPtr record(std::string_view key) const { return get(key).asRecord(); }
+
+    /// Sets key to value; nil removes the entry. A key that is nil, NaN, a record or a function is refused
+    /// (returns false and changes nothing).
+    bool set(const Value& key, Value value);
+    /// Appends value at length() + 1.
+    void push(Value value);
+
+    /// The length of the list part.
+    std::size_t length() const { return list_.size(); }
+    /// Number of entries of both parts.
+    std::size_t size() const { return list_.size() + keyed_.size(); }
+    bool empty() const { return list_.empty() && keyed_.empty(); }
+    /// The list part, items 1 to length() in order.
+    const std::vector<Value>& items() const { return list_; }
+    /// The keyed part (every key that is not in the list part), in key order.
+    const std::map<Value, Value, KeyLess>& keyed() const { return keyed_; }
+    /// Calls visit(key, value) for every entry in the writer's key order: boolean keys, number keys below 1,
+    /// the list part, the other number keys, then text keys.
+    template <class Visit> void forEach(Visit&& visit) const;
+
+    /// Removes every entry and the behaviour record.
+    void clear();
+
+    /// The behaviour record attached to this record, or null.
+    const RecordPtr& behaviour() const { return behaviour_; }
+    void setBehaviour(RecordPtr behaviour) { behaviour_ = std::move(behaviour); }
+
+private:
+    static const Value& nil();
+    void absorbFollowingKeys();
+
+    std::vector<Value> list_;
+    std::map<Value, Value, KeyLess> keyed_;
+    RecordPtr behaviour_;
+};
+
+template <class Visit> void Record::forEach(Visit&& visit) const {
+    auto it = keyed_.begin();
+    auto beforeList = [](const Value& key) { return key.isBoolean() || (key.isNumber() && key.asNumber() < 1.0); };
+    for (; it != keyed_.end() && beforeList(it->first); ++it) {
+        visit(it->first, it->second);
+    }
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+        visit(Value(static_cast<double>(i + 1)), list_[i]);
+    }
+    for (; it != keyed_.end(); ++it) {
+        visit(it->first, it->second);
+    }
+}
+
+} // namespace zm

@@ -1,0 +1,137 @@
+#include "core/persistence.hpp"
+
+#include "core/DataDumper.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zm::persistence {
+
+namespace {
+
+std::string systemReason(const std::string& what, const std::string& path, int error) {
+    return what + " " + path + ": " + std::strerror(error);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string directoryOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Makes the rename itself durable. A failure here leaves a complete file in place, so it is not reported.
+void syncDirectory(const std::string& path) {
+    const int fd = ::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+StoreResult store(const std::string& path, const Value& value) {
+    const std::string text = storeToString(value);
+    std::string temporary = path + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        return {false, systemReason("cannot write", path, errno)};
+    }
+    const auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return StoreResult{false, systemReason("cannot write", path, error)};
+    };
+    if (::fchmod(fd, 0644) != 0 || !writeAll(fd, text) || ::fsync(fd) != 0) {
+        return fail(errno);
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return {false, systemReason("cannot write", path, error)};
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return {false, systemReason("cannot replace", path, error)};
+    }
+    syncDirectory(path);
+    return {true, {}};
+}
+
+LoadResult load(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return {std::nullopt, systemReason("cannot open", path, errno)};
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = errno;
+        ::close(fd);
+        return {std::nullopt, error != 0 ? systemReason("cannot read", path, error) : path + ": not a regular file"};
+    }
+    const ReadLimits limits;
+    if (static_cast<std::size_t>(info.st_size) > limits.maxBytes) {
+        ::close(fd);
+        return {std::nullopt, path + ": file of " + std::to_string(info.st_size) +
+                                  " bytes is larger than the limit of " + std::to_string(limits.maxBytes)};
+    }
+    std::string text(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return {std::nullopt, systemReason("cannot read", path, error)};
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    text.resize(got);
+    ReadResult read = readTableLiteral(text, limits);
+    if (!read) {
+        return {std::nullopt, path + ": " + read.error};
+    }
+    return {std::move(read.text->value), {}};
+}
+
+std::string storeToString(const Value& value) {
+    return DataDumper(value);
+}
+
+Value loadFromString(std::string_view text) {
+    ReadResult read = readTableLiteral(text);
+    if (!read) {
+        throw LoadError(read.error);
+    }
+    return std::move(read.text->value);
+}
+
+} // namespace zm::persistence

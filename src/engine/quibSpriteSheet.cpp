@@ -1,0 +1,253 @@
+#include "engine/quibSpriteSheet.hpp"
+
+#include "engine/quibSprite.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace zm {
+
+std::uint8_t toChannel(double value) {
+    if (!(value > 0.0)) {
+        return 0; // also NaN
+    }
+    if (value >= 255.0) {
+        return 255;
+    }
+    return static_cast<std::uint8_t>(value + 0.5);
+}
+
+VertexColor toVertexColor(double r, double g, double b, double a) {
+    return {toChannel(r), toChannel(g), toChannel(b), toChannel(a)};
+}
+
+VertexColor toVertexColor(const quibColor& color) {
+    return toVertexColor(color.r, color.g, color.b, color.a);
+}
+
+namespace {
+
+Point lerp(Point p, Point q, double t) {
+    return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+}
+
+/// The point at fractions (fx, fy) of a quad, bilinearly.
+Point bilinear(const Corners& c, double fx, double fy) {
+    return lerp(lerp(c.topLeft, c.topRight, fx), lerp(c.bottomLeft, c.bottomRight, fx), fy);
+}
+
+void setVertex(Vertex& v, Point p, VertexColor color, float u, float tv) {
+    v.x = static_cast<float>(p.x);
+    v.y = static_cast<float>(p.y);
+    v.color = color;
+    v.u = u;
+    v.v = tv;
+}
+
+/// Left edge of the trimmed image inside the untrimmed box, mirrored when flipped.
+double trimLeft(const quibSprite& sprite, int flip) {
+    return flip != 0 ? sprite.getWidth() - sprite.getSpriteX() - sprite.getTexWidth() : sprite.getSpriteX();
+}
+
+} // namespace
+
+quibSpriteSheet::quibSpriteSheet(int layers, int capacity, int defaultLayer, int tileSize)
+    : layers_(static_cast<std::size_t>(std::max(1, layers))), capacity_(std::max(0, capacity)), defaultLayer_(0),
+      tileSize_(tileSize), counts_(layers_.size(), 0) {
+    defaultLayer_ = clampLayer(defaultLayer);
+}
+
+bool quibSpriteSheet::loadTexture(const std::string& path, int width, int height, std::string* error) {
+    (void)width, (void)height; // the file's own size is used
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) {
+        if (error != nullptr) {
+            *error = "cannot load texture " + path + ": " + IMG_GetError();
+        }
+        return false;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (argb == nullptr) {
+        if (error != nullptr) {
+            *error = "cannot convert texture " + path + ": " + SDL_GetError();
+        }
+        return false;
+    }
+    TextureImage image;
+    image.width = argb->w;
+    image.height = argb->h;
+    image.pixels.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+    const int rowBytes = argb->w * 4;
+    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), rowBytes);
+    SDL_FreeSurface(argb);
+    setTextureImage(std::move(image));
+    path_ = path;
+    return true;
+}
+
+void quibSpriteSheet::setTextureImage(TextureImage image) {
+    textureWidth_ = std::max(1, image.width);
+    textureHeight_ = std::max(1, image.height);
+    invTextureWidth_ = 1.0f / static_cast<float>(textureWidth_);
+    invTextureHeight_ = 1.0f / static_cast<float>(textureHeight_);
+    image_ = std::make_shared<const TextureImage>(std::move(image));
+    textureReady_ = false;
+    path_.clear();
+}
+
+void quibSpriteSheet::setupTexture() {
+    textureReady_ = image_ != nullptr;
+}
+
+void quibSpriteSheet::setBlendMode(int mode) {
+    blend_ = mode == 1 ? SheetBlend::Premultiplied : SheetBlend::Straight;
+}
+
+void quibSpriteSheet::clear() {
+    std::fill(counts_.begin(), counts_.end(), 0);
+    tileCount_ = 0;
+    dropped_ = 0;
+}
+
+int quibSpriteSheet::clampLayer(int layer) const {
+    return std::clamp(layer, 0, static_cast<int>(layers_.size()) - 1);
+}
+
+std::span<const Vertex> quibSpriteSheet::layerVertices(int layer) const {
+    const auto index = static_cast<std::size_t>(clampLayer(layer));
+    return {layers_[index].data(), static_cast<std::size_t>(counts_[index]) * kVerticesPerTile};
+}
+
+Vertex* quibSpriteSheet::reserveTile(int layer) {
+    if (tileCount_ >= capacity_) {
+        if (dropped_++ == 0) {
+            std::fprintf(stderr, "sprite sheet %s: tile batch full (%d tiles); further tiles this frame are dropped\n",
+                         path_.empty() ? "(no file)" : path_.c_str(), capacity_);
+        }
+        return nullptr;
+    }
+    const auto index = static_cast<std::size_t>(clampLayer(layer));
+    std::vector<Vertex>& vertices = layers_[index];
+    const std::size_t used = static_cast<std::size_t>(counts_[index]) * kVerticesPerTile;
+    if (used + kVerticesPerTile > vertices.size()) {
+        const std::size_t limit = static_cast<std::size_t>(capacity_) * kVerticesPerTile;
+        vertices.resize(std::min(limit, std::max<std::size_t>(256, vertices.size() * 2)));
+    }
+    ++counts_[index];
+    ++tileCount_;
+    return vertices.data() + used;
+}
+
+void quibSpriteSheet::addTile(const quibSprite& sprite, double x, double y, int layer, int flip, double r, double g,
+                              double b, double a) {
+    Vertex* out = reserveTile(layer);
+    if (out == nullptr) {
+        return;
+    }
+    const VertexColor color = toVertexColor(r, g, b, a);
+    const PixelRect& tex = sprite.textureRect();
+    const float left = static_cast<float>(x + trimLeft(sprite, flip));
+    const float top = static_cast<float>(y + sprite.getSpriteY());
+    const float right = left + static_cast<float>(tex.w);
+    const float bottom = top + static_cast<float>(tex.h);
+    float u0 = static_cast<float>(tex.x) * invTextureWidth_;
+    float u1 = static_cast<float>(tex.x + tex.w) * invTextureWidth_;
+    const float v0 = static_cast<float>(tex.y) * invTextureHeight_;
+    const float v1 = static_cast<float>(tex.y + tex.h) * invTextureHeight_;
+    if (flip != 0) {
+        std::swap(u0, u1);
+    }
+    out[kTopLeft] = {left, top, color, u0, v0};
+    out[kTopRight] = {right, top, color, u1, v0};
+    out[kBottomLeft] = {left, bottom, color, u0, v1};
+    out[kBottomRight] = {right, bottom, color, u1, v1};
+}
+
+void quibSpriteSheet::addCenterRotatedTile(const quibSprite& sprite, double x, double y, int layer, int flip,
+                                           double scale, double rot, double r, double g, double b, double a) {
+    const double halfW = sprite.getWidth() * 0.5 * scale;
+    const double halfH = sprite.getHeight() * 0.5 * scale;
+    const double c = std::cos(rot);
+    const double s = std::sin(rot);
+    const auto place = [&](double dx, double dy) { return Point{x + dx * c - dy * s, y + dx * s + dy * c}; };
+    const Corners box{place(-halfW, -halfH), place(halfW, -halfH), place(-halfW, halfH), place(halfW, halfH)};
+    const VertexColor color = toVertexColor(r, g, b, a);
+    const VertexColor colors[4] = {color, color, color, color};
+    if (Vertex* out = reserveTile(layer)) {
+        writeSpriteTile(out, sprite, box, flip, colors);
+    }
+}
+
+void quibSpriteSheet::addCornerTile(const quibSprite& sprite, const Corners& corners, int layer, int flip, double r,
+                                    double g, double b, double a) {
+    const VertexColor color = toVertexColor(r, g, b, a);
+    const VertexColor colors[4] = {color, color, color, color};
+    if (Vertex* out = reserveTile(layer)) {
+        writeSpriteTile(out, sprite, corners, flip, colors);
+    }
+}
+
+void quibSpriteSheet::addCornerTile(const quibSprite& sprite, const Corners& corners, int layer, double r, double g,
+                                    double b, double a) {
+    addCornerTile(sprite, corners, layer, 0, r, g, b, a);
+}
+
+void quibSpriteSheet::addCornerColorTile(const quibSprite& sprite, const Corners& corners, int layer, int flip,
+                                         const quibColor& topLeft, const quibColor& topRight,
+                                         const quibColor& bottomLeft, const quibColor& bottomRight) {
+    const VertexColor colors[4] = {toVertexColor(topLeft), toVertexColor(topRight), toVertexColor(bottomLeft),
+                                   toVertexColor(bottomRight)};
+    if (Vertex* out = reserveTile(layer)) {
+        writeSpriteTile(out, sprite, corners, flip, colors);
+    }
+}
+
+void quibSpriteSheet::addTexturedQuad(const Corners& corners, const Corners& texturePixels, int layer,
+                                      const VertexColor (&colors)[4]) {
+    Vertex* out = reserveTile(layer);
+    if (out == nullptr) {
+        return;
+    }
+    const Point* positions[4] = {&corners.topLeft, &corners.topRight, &corners.bottomLeft, &corners.bottomRight};
+    const Point* texels[4] = {&texturePixels.topLeft, &texturePixels.topRight, &texturePixels.bottomLeft,
+                              &texturePixels.bottomRight};
+    for (int i = 0; i < kVerticesPerTile; ++i) {
+        setVertex(out[i], *positions[i], colors[i], static_cast<float>(texels[i]->x) * invTextureWidth_,
+                  static_cast<float>(texels[i]->y) * invTextureHeight_);
+    }
+}
+
+void quibSpriteSheet::writeSpriteTile(Vertex* out, const quibSprite& sprite, const Corners& box, int flip,
+                                      const VertexColor (&colors)[4]) const {
+    // The trimmed image covers only part of the untrimmed box: place it at the matching fractions of the quad.
+    const double w = sprite.getWidth();
+    const double h = sprite.getHeight();
+    double fx0 = 0.0, fx1 = 1.0, fy0 = 0.0, fy1 = 1.0;
+    if (w > 0.0 && h > 0.0) {
+        fx0 = trimLeft(sprite, flip) / w;
+        fx1 = fx0 + sprite.getTexWidth() / w;
+        fy0 = sprite.getSpriteY() / h;
+        fy1 = fy0 + sprite.getTexHeight() / h;
+    }
+    const PixelRect& tex = sprite.textureRect();
+    float u0 = static_cast<float>(tex.x) * invTextureWidth_;
+    float u1 = static_cast<float>(tex.x + tex.w) * invTextureWidth_;
+    const float v0 = static_cast<float>(tex.y) * invTextureHeight_;
+    const float v1 = static_cast<float>(tex.y + tex.h) * invTextureHeight_;
+    if (flip != 0) {
+        std::swap(u0, u1);
+    }
+    setVertex(out[kTopLeft], bilinear(box, fx0, fy0), colors[kTopLeft], u0, v0);
+    setVertex(out[kTopRight], bilinear(box, fx1, fy0), colors[kTopRight], u1, v0);
+    setVertex(out[kBottomLeft], bilinear(box, fx0, fy1), colors[kBottomLeft], u0, v1);
+    setVertex(out[kBottomRight], bilinear(box, fx1, fy1), colors[kBottomRight], u1, v1);
+}
+
+} // namespace zm

@@ -1,0 +1,219 @@
+#include "data/SvgArt.hpp"
+
+#include "core/Runtime.hpp"
+#include "core/SvgLoader.hpp"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace zm {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bundleRoot() {
+    return std::string(ZM_BUNDLE_DIR) + "/";
+}
+std::string filePath(const std::string& path) {
+    return bundleRoot() + std::string(svgart::kSvgRoot) + path;
+}
+
+// The attributes the game's loader reads, per element; anything else in a file is a sign of art drawn for
+// another reader.
+const std::map<std::string, std::set<std::string>> kAllowed{
+    {"rect", {"x", "y", "width", "height", "fill", "opacity", "id", "transform"}},
+    {"circle", {"cx", "cy", "r", "fill", "opacity", "id", "transform"}},
+    {"ellipse", {"cx", "cy", "rx", "ry", "fill", "opacity", "id", "transform"}},
+    {"polygon", {"points", "fill", "opacity"}},
+    {"g", {"id", "opacity"}},
+};
+
+const std::regex kNumber(R"(-?\d+(\.\d+)?)");
+const std::regex kFill("#[0-9a-f]{6}");
+const std::regex kMatrix(R"(matrix\((-?\d+(\.\d+)? ){5}-?\d+(\.\d+)?\))");
+const std::regex kPoints(R"((-?\d+(\.\d+)?,-?\d+(\.\d+)?)( -?\d+(\.\d+)?,-?\d+(\.\d+)?){3})");
+
+// Every way a file can leave the subset, as readable messages.
+void checkSubset(const pugi::xml_node& node, const std::string& where, std::vector<std::string>& faults) {
+    for (const pugi::xml_node& child : node.children()) {
+        const std::string name = child.name();
+        const auto allowed = kAllowed.find(name);
+        if (allowed == kAllowed.end()) {
+            faults.push_back(where + ": element <" + name + "> is not read");
+            continue;
+        }
+        for (const pugi::xml_attribute& a : child.attributes()) {
+            const std::string key = a.name(), value = a.value();
+            if (!allowed->second.contains(key)) {
+                faults.push_back(where + ": <" + name + "> attribute " + key + " is not read");
+            } else if (key == "fill" && !std::regex_match(value, kFill)) {
+                faults.push_back(where + ": fill '" + value + "' is not #rrggbb");
+            } else if (key == "opacity" && (!std::regex_match(value, kNumber) || a.as_double() > 1)) {
+                faults.push_back(where + ": opacity '" + value + "' is not in 0..1");
+            } else if (key == "transform" && !std::regex_match(value, kMatrix)) {
+                faults.push_back(where + ": transform '" + value + "' is not a space-separated matrix");
+            } else if (key == "points" && !std::regex_match(value, kPoints)) {
+                faults.push_back(where + ": points '" + value + "' are not four x,y pairs");
+            } else if (key != "fill" && key != "id" && key != "transform" && key != "points" &&
+                       !std::regex_match(value, kNumber)) {
+                faults.push_back(where + ": " + key + " '" + value + "' is not a number");
+            }
+        }
+        if (name != "g" && !child.attribute("fill")) {
+            faults.push_back(where + ": <" + name + "> without fill would draw black");
+        }
+        if (name == "g") {
+            checkSubset(child, where, faults);
+        }
+    }
+}
+
+size_t countShapes(const pugi::xml_node& node) {
+    size_t n = 0;
+    for (const pugi::xml_node& child : node.children()) {
+        n += std::string(child.name()) == "g" ? countShapes(child) : 1;
+    }
+    return n;
+}
+
+class SvgArtManifest : public ::testing::Test {
+protected:
+    void SetUp() override { runtime_.bundleRoot = bundleRoot(); }
+
+    std::shared_ptr<ObjectGroup> load(const std::string& path) {
+        return SvgLoader(std::string(svgart::kSvgRoot) + path, false);
+    }
+
+    Runtime runtime_;
+    RuntimeScope scope_{runtime_};
+};
+
+TEST_F(SvgArtManifest, EveryFileExistsStaysInTheSubsetAndHasExactlyTheBoxesItsUsersRead) {
+    const std::vector<svgart::SvgArtFile> files = svgart::allSvgArt();
+    ASSERT_GT(files.size(), 350u);
+    for (const svgart::SvgArtFile& file : files) {
+        SCOPED_TRACE(file.path);
+        ASSERT_TRUE(fs::exists(filePath(file.path))) << "missing from the bundle";
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(filePath(file.path).c_str())) << "not XML";
+        const pugi::xml_node svg = doc.child("svg");
+        ASSERT_TRUE(svg) << "no svg element";
+        std::vector<std::string> faults;
+        checkSubset(svg, file.path, faults);
+        EXPECT_TRUE(faults.empty()) << faults.front() << " (" << faults.size() << " faults)";
+
+        const std::shared_ptr<ObjectGroup> art = load(file.path);
+        ASSERT_NE(art, nullptr);
+        EXPECT_EQ(art->quadCount(), countShapes(svg)) << "the loader skipped shapes";
+        std::set<std::string> boxes;
+        for (const auto& [name, box] : art->id) {
+            boxes.insert(name);
+            EXPECT_LT(box.minX, box.maxX) << name;
+            EXPECT_LT(box.minY, box.maxY) << name;
+        }
+        // Panels turn every box into a touch region, so a stray id would be a dead button.
+        EXPECT_EQ(boxes, std::set<std::string>(file.boxes.begin(), file.boxes.end()));
+    }
+}
+
+TEST_F(SvgArtManifest, NoFileInTheBundleIsMissingFromTheTable) {
+    std::set<std::string> known;
+    for (const svgart::SvgArtFile& file : svgart::allSvgArt()) {
+        EXPECT_TRUE(known.insert(file.path).second) << "listed twice: " << file.path;
+    }
+    const fs::path root = bundleRoot() + std::string(svgart::kSvgRoot);
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) {
+            EXPECT_TRUE(known.contains(fs::relative(entry.path(), root).generic_string())) << entry.path();
+        }
+    }
+}
+
+struct Bounds {
+    double minX, minY, maxX, maxY;
+};
+
+// Sizes that code relies on: rooms fill their square, the hotel two squares, pivoted art straddles its pivot.
+TEST_F(SvgArtManifest, ArtHasTheDesignSizesAndPivotsItsUsersAssume) {
+    const auto bounds = [&](const std::string& path) {
+        const auto art = load(path);
+        return Bounds{art->getMinX(), art->getMinY(), art->getMaxX(), art->getMaxY()};
+    };
+    for (std::string_view world : svgart::kWorldIds) {
+        SCOPED_TRACE(std::string(world));
+        std::vector<std::string> squares{svgart::cannonBase(world), svgart::healBase(world)};
+        for (const svgart::OneShotArt& shot : svgart::kOneShotArt) {
+            squares.push_back(svgart::oneShotRoom(shot.stem, world));
+        }
+        for (int level = 1; level <= svgart::kRoomLevels; ++level) {
+            for (int look = 1; look <= svgart::kRentableLooks; ++look) {
+                squares.push_back(svgart::rentableRoom(svgart::rentablePrefix(level), look, world));
+            }
+        }
+        for (const std::string& room : squares) {
+            const Bounds b = bounds(room);
+            EXPECT_DOUBLE_EQ(b.minX, 0) << room;
+            EXPECT_DOUBLE_EQ(b.minY, 0) << room;
+            EXPECT_DOUBLE_EQ(b.maxX, 120) << room;
+            EXPECT_DOUBLE_EQ(b.maxY, 120) << room;
+        }
+        const Bounds hotel = bounds(svgart::hotel(world));
+        EXPECT_DOUBLE_EQ(hotel.maxX, 120);
+        EXPECT_DOUBLE_EQ(hotel.maxY, 240);
+        // The ground strips tile at the art's largest x.
+        EXPECT_DOUBLE_EQ(bounds(svgart::baseTop(world)).maxX, 640);
+        for (int level = 1; level <= svgart::kRoomLevels; ++level) {
+            const std::string prefix = svgart::levelPrefix(level);
+            for (const std::string& pivoted : {svgart::cannonTurret(prefix, world), svgart::laserTurret(prefix, world),
+                                               svgart::mineLauncherTube(prefix, world)}) {
+                const Bounds b = bounds(pivoted);
+                EXPECT_NEAR(b.minX, -b.maxX, 1) << pivoted << " is not centred across its pivot";
+                EXPECT_GT(-b.minY, b.maxY) << pivoted << " does not point up";
+            }
+            const Bounds cover = bounds(svgart::mineLauncherCover(prefix, world));
+            EXPECT_NEAR(cover.minX, -cover.maxX, 1);
+            EXPECT_NEAR(cover.minY, -cover.maxY, 6);
+        }
+    }
+    // The bolt length unit is the bottom of heal-bolt frame 3.
+    EXPECT_DOUBLE_EQ(bounds(svgart::healBolt(3)).maxY, 120);
+    for (const auto* list : {&svgart::kBossCrabIdleFrames, &svgart::kBossCrabAttackFrames}) {
+        for (const std::string& frame : *list) {
+            const Bounds b = bounds(svgart::bossArt(frame));
+            EXPECT_GE(b.minX, 0) << frame;
+            EXPECT_LE(b.maxX, svgart::kCrabWidth) << frame;
+            EXPECT_LE(b.maxY, svgart::kCrabHeight) << frame;
+        }
+    }
+    const Bounds saw = bounds(svgart::bossArt(svgart::kSaw));
+    EXPECT_NEAR(saw.minX, -saw.maxX, 1);
+    EXPECT_NEAR(saw.minY, -saw.maxY, 1);
+}
+
+TEST_F(SvgArtManifest, PanelLabelsAndMouthLieInsideTheirArt) {
+    for (std::string_view world : svgart::kWorldIds) {
+        const auto pause = load(svgart::pauseMenu(world));
+        const std::pair<std::string_view, std::string_view> rows[] = {
+            {svgart::box::resume, svgart::box::closebutton},
+            {svgart::box::replay, svgart::box::replaybutton},
+            {svgart::box::menu, svgart::box::levelselectbutton}};
+        for (const auto& [label, button] : rows) {
+            const IdBox& l = pause->id.at(std::string(label));
+            const IdBox& b = pause->id.at(std::string(button));
+            EXPECT_TRUE(l.minX >= b.minX && l.maxX <= b.maxX && l.minY >= b.minY && l.maxY <= b.maxY) << label;
+        }
+    }
+    const auto shoot = load(svgart::bossArt(svgart::cloudBossShootFrame(svgart::kCloudBossMouthFrame)));
+    const IdBox& mouth = shoot->id.at(std::string(svgart::box::mouth));
+    EXPECT_GT(mouth.minX, shoot->getMinX());
+    EXPECT_LT(mouth.maxY, shoot->getMaxY());
+}
+
+} // namespace
+} // namespace zm

@@ -1,0 +1,195 @@
+// Checks the atlases that the build generated into the build tree's bundle: the contract between the
+// art and the code that looks frames up by name.
+#include "AtlasWriter.hpp"
+#include "FrameNames.hpp"
+#include "core/TableReader.hpp"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace zm::atlas {
+namespace {
+
+const std::string kBundle = std::string(ZM_BUNDLE_DIR) + "/zellMorvo_/";
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// A sheet's frames by name, read back from its generated frame list.
+std::map<std::string, PackedFrame> loadList(const std::string& sheet) {
+    const std::string text = readFile(kBundle + "sprite_lists/" + sheet + "_list-hd");
+    const size_t open = text.find(kFrameListOpening);
+    const size_t close = text.rfind(kFrameListClosing);
+    if (open == std::string::npos || close == std::string::npos) {
+        ADD_FAILURE() << sheet << ": no frame list wrapper";
+        return {};
+    }
+    const size_t start = open + kFrameListOpening.size();
+    const ReadResult read = readTableLiteral(std::string_view(text).substr(start, close - start));
+    if (!read) {
+        ADD_FAILURE() << sheet << ": " << read.error;
+        return {};
+    }
+    const auto rect = [](const Value& v) {
+        return PixelRect{v["x"].asInt(), v["y"].asInt(), v["width"].asInt(), v["height"].asInt()};
+    };
+    std::map<std::string, PackedFrame> frames;
+    const Value& list = read.text->value["frames"];
+    for (size_t i = 1; i <= list.length(); ++i) {
+        const Value& v = list.at(i);
+        PackedFrame f{std::string(v["name"].asText()),
+                      rect(v["spriteColorRect"]),
+                      rect(v["textureRect"]),
+                      v["spriteSourceSize"]["width"].asInt(),
+                      v["spriteSourceSize"]["height"].asInt(),
+                      v["spriteTrimmed"].asBool()};
+        frames[f.name] = f;
+    }
+    return frames;
+}
+
+TEST(Atlases, EverySheetIsA2048ImageWithFramesInsideItAndApart) {
+    for (const std::string& sheet : sheetNames()) {
+        const std::string png = kBundle + "assets/" + sheet + "@2x.png";
+        cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
+        ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS) << png;
+        EXPECT_EQ(cairo_image_surface_get_width(image), 2048) << sheet;
+        EXPECT_EQ(cairo_image_surface_get_height(image), 2048) << sheet;
+        cairo_surface_destroy(image);
+
+        const auto frames = loadList(sheet);
+        ASSERT_FALSE(frames.empty()) << sheet;
+        std::vector<PixelRect> placed;
+        for (const auto& [name, f] : frames) {
+            const PixelRect& t = f.textureRect;
+            EXPECT_TRUE(t.x >= 1 && t.y >= 1 && t.x + t.width <= 2047 && t.y + t.height <= 2047)
+                << sheet << " " << name;
+            EXPECT_EQ(t.width, f.colorRect.width) << name;
+            EXPECT_EQ(t.height, f.colorRect.height) << name;
+            EXPECT_LE(f.colorRect.x + f.colorRect.width, f.sourceWidth) << name;
+            EXPECT_LE(f.colorRect.y + f.colorRect.height, f.sourceHeight) << name;
+            // With the one-pixel extrusion around each, no two frames may touch.
+            const PixelRect grown{t.x - 1, t.y - 1, t.width + 2, t.height + 2};
+            for (const PixelRect& other : placed) {
+                EXPECT_FALSE(grown.overlaps(other)) << sheet << " " << name;
+            }
+            placed.push_back(grown);
+        }
+    }
+}
+
+TEST(Atlases, ImagePixelsAreWhereTheListSays) {
+    const auto tiles = loadList("tiles");
+    ASSERT_TRUE(tiles.contains("white.png"));
+    const PixelRect& white = tiles.at("white.png").textureRect;
+    cairo_surface_t* image = cairo_image_surface_create_from_png((kBundle + "assets/tiles@2x.png").c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const auto pixel = [&](int x, int y) { return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4); };
+    // Opaque white across the frame and its extruded ring; the image's corner, outside every frame, is clear.
+    for (const auto& [x, y] : {std::pair{white.x, white.y},
+                               {white.x + white.width / 2, white.y + white.height / 2},
+                               {white.x - 1, white.y - 1},
+                               {white.x + white.width, white.y + white.height}}) {
+        EXPECT_EQ(pixel(x, y), 0xffffffffu) << x << "," << y;
+    }
+    EXPECT_EQ(pixel(0, 0) >> 24, 0u);
+    cairo_surface_destroy(image);
+}
+
+TEST(Atlases, BackdropLayersHaveTheLoadersRectangles) {
+    std::map<std::string, std::map<std::string, PackedFrame>> sheets;
+    for (const BackdropFrame& expected : backdropFrames()) {
+        if (!sheets.contains(expected.sheet)) {
+            sheets[expected.sheet] = loadList(expected.sheet);
+            EXPECT_EQ(sheets[expected.sheet].size(), 3u) << expected.sheet;
+        }
+        const auto& frames = sheets[expected.sheet];
+        ASSERT_TRUE(frames.contains(expected.name)) << expected.name;
+        const PackedFrame& f = frames.at(expected.name);
+        EXPECT_EQ(f.colorRect, expected.colorRect) << f.name;
+        EXPECT_EQ(f.textureRect, (PixelRect{expected.textureX, expected.textureY, expected.colorRect.width,
+                                            expected.colorRect.height}))
+            << f.name;
+        EXPECT_EQ(f.sourceWidth, kBackdropWidth) << f.name;
+        EXPECT_EQ(f.sourceHeight, kBackdropHeight) << f.name;
+        EXPECT_EQ(f.trimmed, !(expected.colorRect == PixelRect{0, 0, kBackdropWidth, kBackdropHeight})) << f.name;
+    }
+}
+
+TEST(Atlases, EveryLookedUpFrameExists) {
+    const auto tiles = loadList("tiles");
+    for (const std::string& name : tilesFrameNames()) {
+        EXPECT_TRUE(tiles.contains(name)) << "tiles lacks " << name;
+    }
+    const auto enemies = loadList("enemies");
+    const std::string animations =
+        std::string(ZM_SOURCE_DIR) + "/bundle/zellMorvo_/assets/levelData/AnimationTimings.lua";
+    const std::vector<std::string> animated = animationFrameNames(animations);
+    EXPECT_GT(animated.size(), 100u);
+    for (const std::string& name : animated) {
+        EXPECT_TRUE(enemies.contains(name)) << "enemies lacks " << name;
+    }
+    for (const std::string& name : enemyProjectileNames()) {
+        EXPECT_TRUE(enemies.contains(name)) << "enemies lacks " << name;
+    }
+    for (const std::string& name : alienFrameNames()) {
+        ASSERT_TRUE(enemies.contains(name)) << name;
+        EXPECT_EQ(enemies.at(name).sourceWidth, kAlienFrameSize) << name;
+        EXPECT_EQ(enemies.at(name).sourceHeight, kAlienFrameSize) << name;
+    }
+}
+
+// Widths that the text layout depends on: glyph cells, the title's wrap and the level names.
+TEST(Atlases, GlyphsLetTheTitleAndLevelNamesFitAtEveryWindowWidth) {
+    const auto tiles = loadList("tiles");
+    for (int code = kFirstGlyph; code <= kLastGlyph; ++code) {
+        ASSERT_TRUE(tiles.contains(glyphName(code))) << code;
+        EXPECT_EQ(tiles.at(glyphName(code)).sourceHeight, kGlyphHeight) << code;
+    }
+    const auto advance = [&](const std::string& text) {
+        int sum = 0;
+        for (const char c : text) {
+            sum += c == ' ' ? tiles.at(glyphName('X')).sourceWidth : tiles.at(glyphName(c)).sourceWidth;
+        }
+        return sum;
+    };
+    std::vector<std::string> levelNames;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(ZM_SOURCE_DIR) + "/bundle/zellMorvo_/assets/levelData")) {
+        if (entry.path().filename().string().starts_with("level_data_")) {
+            const ReadResult read = readTableLiteral(readFile(entry.path().string()));
+            ASSERT_TRUE(read) << entry.path() << ": " << read.error;
+            levelNames.emplace_back(read.text->value["name"].asText());
+        }
+    }
+    ASSERT_FALSE(levelNames.empty());
+    // The window widths of the settings screen, and a wide desktop.
+    for (const double width : {800.0, 1024.0, 1280.0, 1600.0, 1920.0, 2560.0}) {
+        const double r = width / 320;
+        // The title wraps in a 60-unit block, measuring glyphs twice as wide when r is exactly 4: its first
+        // word must fit on a line of its own, or the title is not drawn at all.
+        const double measure = (r == 4 ? 2 : 1) * r * 0.5;
+        EXPECT_LT(advance("Zell") * measure, 60 * r) << width;
+        // Drawn on one line, the whole title still fits the screen.
+        EXPECT_LT(advance(" Zell  Morvo ") * r * 0.5, width) << width;
+        for (const std::string& name : levelNames) {
+            EXPECT_LT(advance(name) * 0.6 * r * 0.5, width) << name << " at " << width;
+        }
+    }
+    // At r = 4 the title breaks after its first word.
+    EXPECT_GE(advance("Zell") * 4 + 2 * (2 * advance(" ")), 240);
+}
+
+} // namespace
+} // namespace zm::atlas

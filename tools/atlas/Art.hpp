@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Image.hpp"
+
+#include <string>
+#include <vector>
+
+namespace zm::atlas {
+
+/// The five worlds' ids in world order.
+const std::vector<std::string>& worldIds();
+
+/// Every frame of the "tiles" sheet but the glyphs.
+std::vector<LooseImage> drawTiles();
+
+/// The glyph frames "<code>_market_deco_60.png" for codes 33 to 126, drawn from the font file.
+/// Throws when the font cannot be loaded.
+std::vector<LooseImage> drawGlyphs(const std::string& fontFile);
+
+/// Every named frame of the "enemies" sheet: `frameNames` (the animation lists' entries, each once)
+/// plus the enemy projectiles. Throws on a name whose family no painter knows.
+std::vector<LooseImage> drawEnemies(const std::vector<std::string>& frameNames);
+
+/// One backdrop sheet: its name and the three parallax layers.
+struct BackdropSheet {
+    std::string name;
+    std::vector<LooseImage> layers;
+};
+
+/// The five worlds' backdrop sheets, in world order.
+std::vector<BackdropSheet> drawBackdrops();
+
+} // namespace zm::atlas

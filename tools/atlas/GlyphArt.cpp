@@ -1,0 +1,88 @@
+#include "Art.hpp"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+namespace zm::atlas {
+
+namespace {
+
+// Every glyph cell is this tall; the text layout advances lines by it.
+constexpr int kCellHeight = 67;
+// The face is drawn tall and narrow, the art-deco poster look. The narrow widths are also what lets the
+// title's first word fit its 60-unit line at the scale where the wrap measures glyphs twice as wide.
+constexpr double kFontSize = 54;
+constexpr double kCondense = 0.62;
+constexpr double kBaseline = 52.0;
+// Half the stroke added around each letter, and the extra advance that lets the narrow face breathe.
+constexpr double kEmbolden = 0.6;
+constexpr double kTracking = 1;
+
+struct FontFace {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    cairo_font_face_t* cairoFace = nullptr;
+
+    explicit FontFace(const std::string& file) {
+        if (FT_Init_FreeType(&library) != 0) {
+            throw std::runtime_error("cannot start FreeType");
+        }
+        if (FT_New_Face(library, file.c_str(), 0, &face) != 0) {
+            FT_Done_FreeType(library);
+            throw std::runtime_error("cannot load the font " + file);
+        }
+        cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+    }
+    ~FontFace() {
+        cairo_font_face_destroy(cairoFace);
+        FT_Done_Face(face);
+        FT_Done_FreeType(library);
+    }
+};
+
+void setFont(cairo_t* cr, const FontFace& font) {
+    cairo_set_font_face(cr, font.cairoFace);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, kFontSize * kCondense, kFontSize);
+    cairo_set_font_matrix(cr, &matrix);
+}
+
+} // namespace
+
+std::vector<LooseImage> drawGlyphs(const std::string& fontFile) {
+    FontFace font(fontFile);
+    std::vector<LooseImage> glyphs;
+    for (int code = 33; code <= 126; ++code) {
+        const char text[2] = {static_cast<char>(code), 0};
+        cairo_text_extents_t extents;
+        {
+            Canvas probe(1, 1);
+            setFont(probe.cr(), font);
+            cairo_text_extents(probe.cr(), text, &extents);
+        }
+        // Keep the face's own side bearings, so letters space evenly; widen the cell only where ink would
+        // poke out of it.
+        const double pen = kTracking / 2 + std::max(0.0, kEmbolden - extents.x_bearing);
+        const double inkRight = pen + extents.x_bearing + extents.width + kEmbolden;
+        const int advance =
+            static_cast<int>(std::ceil(std::max(pen + extents.x_advance + kTracking / 2, inkRight + 0.5)));
+        Canvas canvas(advance, kCellHeight);
+        setFont(canvas.cr(), font);
+        cairo_move_to(canvas.cr(), pen, kBaseline);
+        cairo_text_path(canvas.cr(), text);
+        canvas.setColor({1, 1, 1});
+        cairo_fill_preserve(canvas.cr());
+        // The narrowed face's stems get a little weight back.
+        cairo_set_line_width(canvas.cr(), 2 * kEmbolden);
+        cairo_stroke(canvas.cr());
+        glyphs.push_back(canvas.finish(std::to_string(code) + "_market_deco_60.png"));
+    }
+    return glyphs;
+}
+
+} // namespace zm::atlas
