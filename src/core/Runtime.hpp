@@ -50,7 +50,7 @@ struct Runtime {
     std::shared_ptr<PdLink> pd; ///< the link to the audio patch
     std::shared_ptr<PlayerModel> player;
     std::shared_ptr<WrapperState> mainState;
-    std::shared_ptr<GameData> data; ///< the shared data tables, loaded once at start-up
+    std::shared_ptr<GameData> data;     ///< the shared data tables, loaded once at start-up
     std::shared_ptr<Platform> platform; ///< online services; never connected in this build
     /// The engine's exit slot: writes the save file. A no-op until start-up installs the save handler,
     /// so the player model's early writes save nothing.

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <set>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>

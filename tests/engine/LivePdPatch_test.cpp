@@ -86,6 +86,28 @@ std::string levelScore() {
     return score.str();
 }
 
+/// A busy level at `bpm`: a tall tower whose every beat carries sixteen notes, with effects on top.
+std::string busyScore(double bpm) {
+    std::ostringstream score;
+    score << "0 fromOF bpm 0;\n0 fromOF levelStart 1;\n0 fromOF bpm " << bpm << ";\n";
+    const double beat = 60000.0 / bpm;
+    double last = 0.0;
+    for (int k = 0; k * beat < 9500; ++k) {
+        const double t = 5 + k * beat;
+        score << std::lround(t - last) << " fromOF monoMode";
+        for (int i = 0; i < 16; ++i) {
+            score << " " << (i + k) % 6 << " " << ((i * 37 + k * 11) % 100) / 100.0;
+        }
+        score << ";\n";
+        last = std::lround(t);
+        if (k % 3 == 0) {
+            score << "10 fromOF explosion 0.3;\n5 fromOF bomber_bomb 1;\n5 fromOF cloud_boss_kill 1;\n";
+            last += 20;
+        }
+    }
+    return score.str();
+}
+
 } // namespace
 
 TEST(LivePdPatch, ALevelRecordingIsAudibleBelowFullScaleAndInTune) {
@@ -116,6 +138,25 @@ TEST(LivePdPatch, ALevelRecordingIsAudibleBelowFullScaleAndInTune) {
     const double high = strongestFrequency(sound, 1.1, 0.5);
     EXPECT_NEAR(low, 261.6, 261.6 * 0.05) << "note 0.05 should sound C4";
     EXPECT_NEAR(high, 659.3, 659.3 * 0.05) << "note 0.75 should sound E5";
+}
+
+// The tempos the levels send (their bpm halved), each with a busy tower: loud enough, never clipping.
+TEST(LivePdPatch, EveryLevelTempoStaysBelowFullScale) {
+    if (!test::installed("pd") || !test::installed("sox")) {
+        GTEST_SKIP() << "pd or sox is not installed";
+    }
+    const fs::path out = fs::path(ZM_BUILD_DIR) / "audio_check";
+    fs::create_directories(out);
+    for (const double bpm : {175.0, 175.5, 187.5, 200.0, 225.5, 250.0}) {
+        const std::string name = "busy_" + std::to_string(static_cast<int>(bpm * 10));
+        const fs::path score = out / (name + ".txt");
+        const fs::path sound = out / (name + ".wav");
+        std::ofstream(score) << busyScore(bpm);
+        EXPECT_EQ(test::patchErrors(test::renderPatch(10, score.string(), sound.string())), std::vector<std::string>());
+        auto stat = soxStat(sound, 0, 10);
+        EXPECT_LT(std::max(stat["Maximum amplitude"], -stat["Minimum amplitude"]), 0.9) << bpm;
+        EXPECT_GT(stat["RMS amplitude"], 0.02) << bpm;
+    }
 }
 
 } // namespace zm
