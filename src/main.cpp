@@ -1,5 +1,6 @@
 #include "core/Core.hpp"
 #include "core/EventScript.hpp"
+#include "data/GameData.hpp"
 #include "engine/CommandLine.hpp"
 #include "engine/Host.hpp"
 #include "engine/RecordingBackend.hpp"
@@ -57,6 +58,21 @@ int main(int argc, char** argv) {
         return options.bundle.empty() ? 1 : zm::kUsageExitCode;
     }
     core.docRoot = zm::findDocumentsFolder(env);
+    core.audio.noAudio = options.noAudio;
+    core.audio.fixedStep = options.fixedStep;
+    core.logMessagesPath = options.logMessages;
+    core.loadDataTables = [](zm::Runtime& rt, std::string* error) {
+        auto data = zm::loadGameData(rt.bundleRoot);
+        for (const std::string& warning : data.warnings) {
+            std::puts(warning.c_str());
+        }
+        if (!data) {
+            *error = data.error;
+            return false;
+        }
+        rt.data = std::make_shared<zm::GameData>(std::move(*data.value));
+        return true;
+    };
     if (!options.events.empty()) {
         core.events = zm::loadEventScript(options.events);
         if (!core.events.ok()) {

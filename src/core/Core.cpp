@@ -1,5 +1,6 @@
 #include "core/Core.hpp"
 
+#include "core/DataDumper.hpp"
 #include "core/Group.hpp"
 #include "core/ParticleSystems.hpp"
 #include "core/ScreenInfo.hpp"
@@ -48,7 +49,10 @@ bool Core::startUp(std::string* error) {
     rt.bg->setBackgroundColor(30, 30, 30);
 
     const auto importsStart = std::chrono::steady_clock::now();
-    // The data tables join here, in their fixed order, as they are built.
+    if (options_.loadDataTables && !options_.loadDataTables(rt, error)) {
+        std::printf("start-up stopped: %s\n", error ? error->c_str() : "a data table could not be loaded");
+        return false;
+    }
     const auto importSeconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - importsStart);
     std::printf("imports load time: %lld\n", static_cast<long long>(importSeconds.count()));
@@ -57,6 +61,10 @@ bool Core::startUp(std::string* error) {
     rt.tweener = std::make_shared<Tweener>();
     rt.sounds = std::make_shared<SoundBank>();
     rt.particles = std::make_shared<ParticleSystems>();
+    rt.pd = options_.pd ? options_.pd : makePdLink(options_.audio, rt.bundleRoot);
+    if (!openMessageLog(error)) {
+        return false;
+    }
     rt.render = std::make_shared<quibRenderer>();
 
     rt.screen.retina = true;
@@ -88,6 +96,30 @@ bool Core::startUp(std::string* error) {
     // Nothing is saved until there is a player model to save.
     rt.saveHandler = [] {};
     rt.random.seed(static_cast<std::uint64_t>(rt.bg->getMillis()));
+    return true;
+}
+
+bool Core::openMessageLog(std::string* error) {
+    if (options_.logMessagesPath.empty()) {
+        return true;
+    }
+    messageLog_.reset(std::fopen(options_.logMessagesPath.c_str(), "w"));
+    if (!messageLog_) {
+        if (error) {
+            *error = "cannot write the message log " + options_.logMessagesPath;
+        }
+        return false;
+    }
+    runtime_.pd->setObserver([this](std::string_view, const PdList& list) {
+        std::string line = std::to_string(frame_);
+        for (const PdAtom& atom : list) {
+            line += ' ';
+            line += atom.isFloat() ? formatNumber(atom.asFloat()) : atom.asSymbol();
+        }
+        line += '\n';
+        std::fputs(line.c_str(), messageLog_.get());
+        std::fflush(messageLog_.get());
+    });
     return true;
 }
 
@@ -160,6 +192,12 @@ void Core::update(double tMs) {
     step("particles");
     rt.particles->update();
     step("beat");
+    rt.pd->updateCallback(rt.quibG->elapsed, [&rt] {
+        // The current screen may change during its own beat; keep it for the call.
+        if (const std::shared_ptr<SceneNode> screen = rt.mainState->substate) {
+            screen->sync();
+        }
+    });
     step("tasks");
     rt.runningCoroutines.resumeAll();
     if (router_.dragCount() > 1) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/EventScript.hpp"
+#include "core/PdLink.hpp"
 #include "core/PointerRouter.hpp"
 #include "core/Runtime.hpp"
 #include "engine/EngineCallbacks.hpp"
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +21,15 @@ struct CoreOptions {
     std::string bundleRoot; ///< folder that holds zellMorvo_/, ending with '/'
     std::string docRoot;    ///< writable documents folder, ending with '/'
     EventScript events;     ///< input replayed as if the window had delivered it
+    PdLinkOptions audio;    ///< how the audio link is made
+    /// The audio link to use (tests pass a recording one); null: start-up makes one from `audio`.
+    std::shared_ptr<PdLink> pd;
+    /// When set, every message sent to the audio patch is written there, one a line:
+    /// "<frame> <selector> <arguments...>".
+    std::string logMessagesPath;
+    /// Loads the game's data tables into the runtime, in their fixed order; false with the reason when a
+    /// table cannot be loaded. Null: there are none (framework tests).
+    std::function<bool(Runtime&, std::string* error)> loadDataTables;
     /// Builds the first real screen, made during the second frame. Null: an empty screen.
     std::function<std::shared_ptr<SceneNode>()> titleScreen;
 };
@@ -55,6 +66,7 @@ private:
     Core(std::shared_ptr<quibGraphics> graphics, CoreOptions options);
     bool startUp(std::string* error);
     void deliverScriptedEvents();
+    bool openMessageLog(std::string* error);
     void step(std::string_view name);
 
     Runtime runtime_;
@@ -63,6 +75,7 @@ private:
     PointerRouter router_;
     long frame_ = 0;
     std::size_t nextScripted_ = 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> messageLog_{nullptr, &std::fclose};
 };
 
 } // namespace zm

@@ -36,10 +36,13 @@ struct SvgReadOptions {
     bool smoothWhite = false; ///< smoothed edges on white quads (the load asked for stroke and r_scale > 1)
 };
 
-/// Reads SVG text, which may come from a dropped file: bad content inside it (a colour, transform, point
-/// list, number or id that does not read) skips that attribute or shape and never throws. Returns nothing
-/// when the text is not XML or holds no "svg" element.
-/// The text is parsed in place, hence taken by value.
+/// Reads SVG text, parsed in place (hence taken by value). Returns nothing when the text is not XML or holds
+/// no "svg" element. The text may come from a dropped file, so bad content is skipped, never thrown:
+/// - a fill other than "#rrggbb", an unreadable geometry number, or a corner beyond 1e6 units: no shape;
+/// - a polygon other than four "x,y" points: no shape;
+/// - a transform other than "matrix(a b c d e f)" with six numbers: the shape stays untransformed;
+/// - an opacity that is not a number from 0 to 1: as if absent;
+/// - a group id ending in "_" but too short to lose three characters: the outer group's id.
 std::optional<SvgArt> readSvgArt(std::string text, const SvgReadOptions& options = {});
 
 /// Multiplies every value of every box by factor.

@@ -4,9 +4,13 @@
 #include "core/TableWords.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace zm {
 
@@ -29,7 +33,9 @@ struct Token {
     char symbol = 0;
     std::string_view raw; // the token as it stands in the text
     double number = 0.0;
-    std::string text; // a quoted text after its escapes
+    std::string_view plainText; // a quoted text without escapes, as it stands between its quotes
+    std::string text;           // a quoted text with escapes, after them
+    bool escaped = false;
     int line = 1;
 };
 
@@ -38,14 +44,45 @@ struct SyntaxError {
     std::string message;
 };
 
+enum CharClass : std::uint8_t {
+    kSpace = 1,     // blanks other than the line break
+    kNameStart = 2, // letters and "_"
+    kDigit = 4,
+    kTextStop = 8, // ends a run of plain text bytes: quotes, backslash, line break
+};
+
+constexpr std::array<std::uint8_t, 256> makeClasses() {
+    std::array<std::uint8_t, 256> classes{};
+    for (const char c : {' ', '\t', '\r', '\f', '\v'}) {
+        classes[static_cast<unsigned char>(c)] |= kSpace;
+    }
+    for (int c = 'a'; c <= 'z'; ++c) {
+        classes[static_cast<std::size_t>(c)] |= kNameStart;
+        classes[static_cast<std::size_t>(c - 'a' + 'A')] |= kNameStart;
+    }
+    classes['_'] |= kNameStart;
+    for (int c = '0'; c <= '9'; ++c) {
+        classes[static_cast<std::size_t>(c)] |= kDigit;
+    }
+    for (const char c : {'"', '\'', '\\', '\n'}) {
+        classes[static_cast<unsigned char>(c)] |= kTextStop;
+    }
+    return classes;
+}
+
+constexpr std::array<std::uint8_t, 256> kClasses = makeClasses();
+
+bool has(char c, std::uint8_t mask) {
+    return (kClasses[static_cast<unsigned char>(c)] & mask) != 0;
+}
 bool isNameStart(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return has(c, kNameStart);
 }
 bool isDigitChar(char c) {
-    return c >= '0' && c <= '9';
+    return has(c, kDigit);
 }
 bool isNameChar(char c) {
-    return isNameStart(c) || isDigitChar(c);
+    return has(c, kNameStart | kDigit);
 }
 
 std::string describe(const Token& token) {
@@ -72,8 +109,8 @@ public:
     }
 
     const Token& current() const { return token_; }
-    /// The current text token's bytes, to be moved out before advancing.
-    std::string& currentText() { return token_.text; }
+    /// The current text token's bytes, taken out before advancing.
+    std::string takeText() { return token_.escaped ? std::move(token_.text) : std::string(token_.plainText); }
     int line() const { return token_.line; }
 
     [[noreturn]] void fail(const std::string& what) const {
@@ -101,31 +138,38 @@ public:
     void advance() {
         skipSpace();
         token_.line = line_;
-        if (p_ >= end_) {
+        const char* p = p_;
+        if (p >= end_) {
             token_.kind = Tok::End;
             token_.raw = {};
             return;
         }
-        const char* start = p_;
-        const char c = *p_;
+        const char c = *p;
         if (isNameStart(c)) {
-            while (p_ < end_ && isNameChar(*p_)) {
-                ++p_;
+            const char* end = end_;
+            ++p;
+            while (p < end && isNameChar(*p)) {
+                ++p;
             }
             token_.kind = Tok::Name;
-        } else if (isDigitChar(c) || ((c == '-' || c == '+' || c == '.') && startsNumber(p_ + 1, c))) {
+            token_.raw = std::string_view(p_, static_cast<std::size_t>(p - p_));
+            p_ = p;
+            return;
+        }
+        const char* start = p;
+        if (isDigitChar(c) || ((c == '-' || c == '+' || c == '.') && startsNumber(p + 1, c))) {
             readNumber();
         } else if (c == '"' || c == '\'') {
             readText(c);
         } else {
+            if (!isKnownSymbol(c)) {
+                fail("unexpected character " + describeByte(c));
+            }
             ++p_;
             token_.kind = Tok::Symbol;
             token_.symbol = c;
         }
         token_.raw = std::string_view(start, static_cast<std::size_t>(p_ - start));
-        if (token_.kind == Tok::Symbol && !isKnownSymbol(c)) {
-            fail("unexpected character " + describeByte(c));
-        }
     }
 
 private:
@@ -165,65 +209,87 @@ private:
         return isDigitChar(*next) || (*next == '.' && next + 1 < end_ && isDigitChar(next[1]));
     }
 
+    // Works on a local copy of the position: the compiler cannot keep a member in a register across byte reads.
     void skipSpace() {
-        while (p_ < end_) {
-            const char c = *p_;
-            if (c == '\n') {
-                ++line_;
-                ++p_;
-            } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
-                ++p_;
-            } else if (c == '-' && p_ + 1 < end_ && p_[1] == '-') {
-                while (p_ < end_ && *p_ != '\n') {
-                    ++p_;
-                }
+        const char* p = p_;
+        const char* end = end_;
+        int line = line_;
+        while (p < end) {
+            const char c = *p;
+            if (has(c, kSpace)) {
+                ++p;
+            } else if (c == '\n') {
+                ++line;
+                ++p;
+            } else if (c == '-' && p + 1 < end && p[1] == '-') {
+                const void* lineEnd = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+                p = lineEnd ? static_cast<const char*>(lineEnd) : end;
             } else {
-                return;
+                break;
             }
         }
+        p_ = p;
+        line_ = line;
     }
 
     void readNumber() {
-        const char* start = p_;
+        const char* p = p_;
+        const char* end = end_;
+        const char* start = p;
         bool negative = false;
-        if (*p_ == '-' || *p_ == '+') {
-            negative = *p_ == '-';
-            ++p_;
+        if (*p == '-' || *p == '+') {
+            negative = *p == '-';
+            ++p;
         }
-        const char* digits = p_;
-        while (p_ < end_ && isDigitChar(*p_)) {
-            ++p_;
+        const char* digits = p;
+        std::int64_t whole = 0;
+        while (p < end && isDigitChar(*p)) {
+            whole = whole * 10 + (*p - '0');
+            ++p;
+            if (p - digits > 15) {
+                break;
+            }
         }
-        if (p_ < end_ && *p_ == '.') {
-            ++p_;
-            while (p_ < end_ && isDigitChar(*p_)) {
-                ++p_;
+        // Whole numbers of up to 15 digits are exact as doubles; others go through the full conversion.
+        if (p > digits && (p == end || !has(*p, kNameStart | kDigit)) && (p == end || *p != '.')) {
+            p_ = p;
+            token_.kind = Tok::Number;
+            token_.number = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+            return;
+        }
+        while (p < end && isDigitChar(*p)) {
+            ++p;
+        }
+        if (p < end && *p == '.') {
+            ++p;
+            while (p < end && isDigitChar(*p)) {
+                ++p;
             }
         }
         bool negativeExponent = false;
-        if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
-            ++p_;
-            if (p_ < end_ && (*p_ == '+' || *p_ == '-')) {
-                negativeExponent = *p_ == '-';
-                ++p_;
+        if (p < end && (*p == 'e' || *p == 'E')) {
+            ++p;
+            if (p < end && (*p == '+' || *p == '-')) {
+                negativeExponent = *p == '-';
+                ++p;
             }
-            if (p_ >= end_ || !isDigitChar(*p_)) {
-                token_.line = line_;
-                fail("malformed number " + std::string(start, p_));
+            if (p >= end || !isDigitChar(*p)) {
+                fail("malformed number " + std::string(start, p));
             }
-            while (p_ < end_ && isDigitChar(*p_)) {
-                ++p_;
+            while (p < end && isDigitChar(*p)) {
+                ++p;
             }
         }
-        if (p_ < end_ && isNameChar(*p_)) {
-            fail("malformed number near " + std::string(start, p_ + 1));
+        if (p < end && isNameChar(*p)) {
+            fail("malformed number near " + std::string(start, p + 1));
         }
+        p_ = p;
         double value = 0.0;
-        const auto result = std::from_chars(digits, p_, value);
+        const auto result = std::from_chars(digits, p, value);
         if (result.ec == std::errc::result_out_of_range && negativeExponent) {
             value = 0.0; // too small to hold: it reads as zero
-        } else if (result.ec != std::errc() || result.ptr != p_) {
-            fail("number " + std::string(start, p_) + " is out of range");
+        } else if (result.ec != std::errc() || result.ptr != p) {
+            fail("number " + std::string(start, p) + " is out of range");
         }
         token_.kind = Tok::Number;
         token_.number = negative ? -value : value;
@@ -232,14 +298,21 @@ private:
     void readText(char quote) {
         const int openLine = line_;
         ++p_;
+        token_.kind = Tok::Text;
+        const char* run = skipPlainText(p_, quote);
+        if (run < end_ && *run == quote && static_cast<std::size_t>(run - p_) <= limits_.maxTextBytes) {
+            token_.plainText = std::string_view(p_, static_cast<std::size_t>(run - p_));
+            token_.escaped = false;
+            p_ = run + 1;
+            return;
+        }
+        token_.escaped = true;
         std::string& out = token_.text;
         out.clear();
         for (;;) {
-            const char* run = p_;
-            while (p_ < end_ && *p_ != quote && *p_ != '\\' && *p_ != '\n') {
-                ++p_;
-            }
-            out.append(run, static_cast<std::size_t>(p_ - run));
+            const char* start = p_;
+            p_ = skipPlainText(p_, quote);
+            out.append(start, static_cast<std::size_t>(p_ - start));
             if (out.size() > limits_.maxTextBytes) {
                 token_.line = openLine;
                 fail("text longer than " + std::to_string(limits_.maxTextBytes) + " bytes");
@@ -255,7 +328,20 @@ private:
             ++p_; // the backslash
             readEscape(out, openLine);
         }
-        token_.kind = Tok::Text;
+    }
+
+    // The end of the run of bytes from p that stand for themselves in a text closed by quote.
+    const char* skipPlainText(const char* p, char quote) const {
+        for (;;) {
+            while (p < end_ && !has(*p, kTextStop)) {
+                ++p;
+            }
+            if (p < end_ && (*p == '"' || *p == '\'') && *p != quote) {
+                ++p; // the other quote mark is plain here
+                continue;
+            }
+            return p;
+        }
     }
 
     void readEscape(std::string& out, int openLine) {
@@ -357,15 +443,8 @@ private:
 
 class Parser {
 public:
-    Parser(std::string_view text, const ReadLimits& limits) : lex_(text, limits), limits_(limits) {}
-
-    ~Parser() {
-        // On a rejected text, records may form cycles or long chains: empty every one so that nothing leaks
-        // and nothing is freed recursively. On success created_ is released first.
-        for (const RecordPtr& record : created_) {
-            record->clear();
-        }
-    }
+    Parser(std::string_view text, const ReadLimits& limits)
+        : lex_(text, limits), limits_(limits), scratch_(static_cast<std::size_t>(std::max(limits.maxDepth, 0))) {}
 
     TableText parseChunk() {
         TableText result;
@@ -382,13 +461,12 @@ public:
             parseStatement();
             skipSemicolons();
         }
-        if (needsStructureCheck_) {
-            checkStructure();
-        }
         for (auto& [name, value] : globals_) {
             result.globals.emplace_back(name, value);
         }
-        created_.clear();
+        if (needsHeightCheck_) {
+            checkHeight(result);
+        }
         return result;
     }
 
@@ -403,6 +481,11 @@ private:
     struct Parsed {
         Value value;
         bool named = false;
+    };
+
+    struct Scratch {
+        std::vector<Value> items;
+        std::vector<Record::Entry> entries;
     };
 
     void skipSemicolons() {
@@ -468,8 +551,10 @@ private:
         Parsed value = parseValue(0);
         const RecordPtr& record = recordAt(holder, holderPath, line);
         if (value.value.isRecord()) {
-            needsStructureCheck_ = true;
+            refuseCycle(value.value.asRecord(), record.get(), described, line);
+            needsHeightCheck_ = true;
         }
+        spend(record->size() + 1, line); // an insertion may move every entry
         record->set(key, std::move(value.value));
     }
 
@@ -484,13 +569,16 @@ private:
         Parsed behaviour = parseValue(0);
         lex_.expect(')', "')' to close '" + std::string(tablewords::attach) + "('");
         attachBehaviour(record, behaviour.value, line);
-        needsStructureCheck_ = true;
+        needsHeightCheck_ = true;
     }
 
     void attachBehaviour(const RecordPtr& record, const Value& behaviour, int line) {
         if (!behaviour.isNil() && !behaviour.isRecord()) {
             failAt(line,
                    "a behaviour record must be a record or nil, not a " + std::string(kindName(behaviour.kind())));
+        }
+        if (behaviour.isRecord()) {
+            refuseCycle(behaviour.asRecord(), record.get(), "the behaviour record", line);
         }
         record->setBehaviour(behaviour.asRecord());
     }
@@ -510,10 +598,11 @@ private:
     Value parsePathStart(std::string& described, int depth) {
         if (lex_.atName(tablewords::behaviourOf)) {
             const int line = lex_.line();
+            const Nesting nesting(*this);
             lex_.advance();
             lex_.expect('(', "'(' after '" + std::string(tablewords::behaviourOf) + "'");
             std::string inner;
-            Value target = parsePath(inner, depth + 1);
+            Value target = parsePath(inner, depth);
             lex_.expect(')', "')' to close '" + std::string(tablewords::behaviourOf) + "('");
             described = std::string(tablewords::behaviourOf) + "(" + inner + ")";
             return Value(recordAt(target, inner, line)->behaviour());
@@ -535,7 +624,7 @@ private:
             return Value(std::move(key));
         }
         lex_.expect('[', "'[' or '.'");
-        Value key = parseValue(depth + 1).value;
+        Value key = parseValue(depth).value;
         lex_.expect(']', "']' to close the key");
         checkKey(key);
         described += "[" + describeKey(key) + "]";
@@ -584,33 +673,58 @@ private:
         return name;
     }
 
-    void enter(int depth) const {
-        if (depth >= limits_.maxDepth) {
-            lex_.fail("nesting deeper than " + std::to_string(limits_.maxDepth) + " levels");
-        }
+    [[noreturn]] void failTooDeep() const {
+        lex_.fail("nesting deeper than " + std::to_string(limits_.maxDepth) + " levels");
     }
 
+    // Bounds the parser's own recursion (calls and paths nest without records); records are bounded by their
+    // depth in parseRecord, which matches the height of the value they build.
+    class Nesting {
+    public:
+        explicit Nesting(Parser& parser) : parser_(parser) {
+            if (++parser_.recursion_ > 2 * parser_.limits_.maxDepth + 8) {
+                parser_.failTooDeep();
+            }
+        }
+        ~Nesting() { --parser_.recursion_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& parser_;
+    };
+
+    // depth: how many records enclose the value.
     Parsed parseValue(int depth) {
-        enter(depth);
+        Parsed parsed;
+        parsed.named = parseInto(parsed.value, depth);
+        return parsed;
+    }
+
+    // Parses a value into out, which is nil; returns whether it came from naming an earlier value.
+    bool parseInto(Value& out, int depth) {
+        const Nesting nesting(*this);
         const Token& token = lex_.current();
         switch (token.kind) {
-        case Tok::Number: {
-            const double n = token.number;
+        case Tok::Number:
+            out = Value(token.number);
             lex_.advance();
-            return {Value(n)};
-        }
-        case Tok::Text: {
-            Value text(std::move(lex_.currentText()));
+            return false;
+        case Tok::Text:
+            out = Value(lex_.takeText());
             lex_.advance();
-            return {std::move(text)};
-        }
+            return false;
         case Tok::Symbol:
             if (token.symbol == '{') {
-                return {Value(parseRecord(depth))};
+                out = Value(parseRecord(depth));
+                return false;
             }
             lex_.expected("a value");
-        case Tok::Name:
-            return parseNamedValue(depth);
+        case Tok::Name: {
+            Parsed parsed = parseNamedValue(depth);
+            out = std::move(parsed.value);
+            return parsed.named;
+        }
         case Tok::End:
             break;
         }
@@ -649,15 +763,15 @@ private:
         const int line = lex_.line();
         lex_.advance();
         lex_.expect('(', "'(' after '" + std::string(tablewords::attach) + "'");
-        Parsed target = parseValue(depth + 1);
+        Parsed target = parseValue(depth);
         const RecordPtr& record =
             recordAt(target.value, "the first argument of " + std::string(tablewords::attach), line);
         lex_.expect(',', "',' between the record and its behaviour record");
-        Parsed behaviour = parseValue(depth + 1);
+        Parsed behaviour = parseValue(depth);
         lex_.expect(')', "')' to close '" + std::string(tablewords::attach) + "('");
         attachBehaviour(record, behaviour.value, line);
         if (target.named || behaviour.named) {
-            needsStructureCheck_ = true;
+            needsHeightCheck_ = true;
         }
         return target.value;
     }
@@ -668,20 +782,26 @@ private:
         if (lex_.current().kind != Tok::Text) {
             lex_.expected("the quoted code of a function");
         }
-        auto function = std::make_shared<StoredFunction>(StoredFunction{std::move(lex_.currentText())});
+        auto function = std::make_shared<StoredFunction>(StoredFunction{lex_.takeText()});
         lex_.advance();
         lex_.expect(')', "')' to close '" + std::string(tablewords::rebuild) + "('");
         return Value(std::move(function));
     }
 
     RecordPtr parseRecord(int depth) {
+        if (depth >= limits_.maxDepth) {
+            failTooDeep();
+        }
         const int openLine = lex_.line();
         lex_.advance();
-        RecordPtr record = Record::make();
-        created_.push_back(record);
-        double position = 1.0;
+        // Buffers are kept per depth and reused, so that reading allocates little besides the records.
+        Scratch& scratch = scratch_[static_cast<std::size_t>(depth)];
+        std::vector<Value>& items = scratch.items;
+        std::vector<Record::Entry>& entries = scratch.entries;
+        items.clear();
+        entries.clear();
         while (!lex_.atSymbol('}')) {
-            parseField(*record, position, depth);
+            parseField(items, entries, depth);
             if (lex_.atSymbol(',') || lex_.atSymbol(';')) {
                 lex_.advance();
                 continue;
@@ -691,103 +811,136 @@ private:
             }
         }
         lex_.advance();
-        return record;
+        if (entries.empty()) {
+            return Record::fromItems(items);
+        }
+        // Positional items go last, so that they win over a bracketed key naming the same position.
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            entries.emplace_back(Value(static_cast<double>(i + 1)), std::move(items[i]));
+        }
+        return Record::fromEntries(std::span<Record::Entry>(entries));
     }
 
-    void parseField(Record& record, double& position, int depth) {
-        Value key;
+    // Fields are parsed straight into their slot of the depth's buffer; deeper records use other buffers, so
+    // the slot stays where it is meanwhile.
+    void parseField(std::vector<Value>& items, std::vector<Record::Entry>& entries, int depth) {
         if (lex_.atSymbol('[')) {
             lex_.advance();
-            key = parseValue(depth + 1).value;
+            Record::Entry& entry = entries.emplace_back();
+            parseInto(entry.first, depth + 1);
             lex_.expect(']', "']' to close the key");
-            checkKey(key);
+            checkKey(entry.first);
             lex_.expect('=', "'=' after the key");
+            parseStored(entry.second, depth);
         } else if (lex_.current().kind == Tok::Name && !isReservedWord(lex_.current().raw) && lex_.nextSymbolIs('=')) {
-            key = Value(lex_.current().raw);
+            Record::Entry& entry = entries.emplace_back();
+            entry.first = Value(lex_.current().raw);
             lex_.advance();
             lex_.advance(); // '='
+            parseStored(entry.second, depth);
         } else {
-            key = Value(position);
-            position += 1.0;
+            parseStored(items.emplace_back(), depth);
         }
-        Parsed value = parseValue(depth + 1);
-        if (value.named && value.value.isRecord()) {
-            needsStructureCheck_ = true;
-        }
-        record.set(key, std::move(value.value));
     }
 
-    // Rejects a record that contains itself and a result nested deeper than the limit. Runs only when the
-    // text named an earlier record inside another or assigned through a path: otherwise the records form a
-    // tree as deep as the text's own nesting, which the parser has bounded already.
-    void checkStructure() {
-        enum : int { Open = -1 };
-        std::unordered_map<const Record*, int> height;
-        struct Frame {
-            const Record* record;
-            std::vector<const Record*> children;
-            std::size_t next = 0;
-        };
-        for (const RecordPtr& root : created_) {
-            if (height.count(root.get())) {
+    // A field's value. A named record stored in a new record cannot make a cycle (nothing refers to the new
+    // record yet), but it can make the result deeper than the text's own nesting.
+    void parseStored(Value& out, int depth) {
+        if (parseInto(out, depth + 1) && out.isRecord()) {
+            needsHeightCheck_ = true;
+        }
+    }
+
+    void spend(std::size_t steps, int line) {
+        work_ += steps;
+        if (work_ > limits_.maxWork) {
+            failAt(line, "too much work: more than " + std::to_string(limits_.maxWork) +
+                             " steps spent on assignments and shared records");
+        }
+    }
+
+    // Fails when storing value inside holder would make holder reachable from itself.
+    void refuseCycle(const RecordPtr& value, const Record* holder, const std::string& described, int line) {
+        std::vector<const Record*> pending{value.get()};
+        std::unordered_set<const Record*> seen;
+        while (!pending.empty()) {
+            const Record* record = pending.back();
+            pending.pop_back();
+            if (record == holder) {
+                failAt(line, "storing " + described + " would make a record contain itself");
+            }
+            if (!seen.insert(record).second) {
                 continue;
             }
-            std::vector<Frame> stack;
-            const auto push = [&](const Record* record) {
-                height[record] = Open;
-                stack.push_back({record, childrenOf(*record)});
-            };
-            push(root.get());
-            while (!stack.empty()) {
-                Frame& frame = stack.back();
-                if (frame.next < frame.children.size()) {
-                    const Record* child = frame.children[frame.next++];
-                    const auto it = height.find(child);
-                    if (it == height.end()) {
-                        push(child);
-                    } else if (it->second == Open) {
-                        throw SyntaxError{"a record would contain itself"};
-                    }
-                    continue;
-                }
-                int h = 1;
-                for (const Record* child : frame.children) {
-                    h = std::max(h, height[child] + 1);
-                }
-                if (h > limits_.maxDepth) {
-                    throw SyntaxError{"records nested deeper than " + std::to_string(limits_.maxDepth) + " levels"};
-                }
-                height[frame.record] = h;
-                stack.pop_back();
-            }
+            spend(record->size() + 1, line);
+            forEachChild(*record, [&](const Record* child) { pending.push_back(child); });
         }
     }
 
-    static std::vector<const Record*> childrenOf(const Record& record) {
-        std::vector<const Record*> children;
+    template <class Visit> static void forEachChild(const Record& record, Visit&& visit) {
         if (record.behaviour()) {
-            children.push_back(record.behaviour().get());
+            visit(record.behaviour().get());
         }
         for (const Value& item : record.items()) {
             if (item.isRecord()) {
-                children.push_back(item.asRecord().get());
+                visit(item.asRecord().get());
             }
         }
-        for (const auto& [key, value] : record.keyed()) {
-            if (value.isRecord()) {
-                children.push_back(value.asRecord().get());
+        for (const auto& entry : record.keyed()) {
+            if (entry.second.isRecord()) {
+                visit(entry.second.asRecord().get());
             }
         }
-        return children;
+    }
+
+    // Rejects a result nested deeper than the limit. Needed only when the text stored a named record inside
+    // another or assigned through a path; otherwise the records are as deep as the text's own nesting.
+    void checkHeight(const TableText& result) {
+        std::unordered_map<const Record*, int> height;
+        const auto measure = [&](const Value& root) {
+            if (!root.isRecord()) {
+                return;
+            }
+            // Post-order walk; the records form no cycle (refuseCycle saw to that).
+            std::vector<std::pair<const Record*, bool>> stack{{root.asRecord().get(), false}};
+            while (!stack.empty()) {
+                auto [record, childrenDone] = stack.back();
+                stack.pop_back();
+                if (childrenDone) {
+                    int h = 1;
+                    forEachChild(*record, [&](const Record* child) { h = std::max(h, height[child] + 1); });
+                    if (h > limits_.maxDepth) {
+                        throw SyntaxError{"records nested deeper than " + std::to_string(limits_.maxDepth) + " levels"};
+                    }
+                    height[record] = h;
+                    continue;
+                }
+                if (height.count(record)) {
+                    continue;
+                }
+                stack.emplace_back(record, true);
+                forEachChild(*record, [&](const Record* child) {
+                    if (!height.count(child)) {
+                        stack.emplace_back(child, false);
+                    }
+                });
+            }
+        };
+        measure(result.value);
+        for (const auto& global : result.globals) {
+            measure(global.second);
+        }
     }
 
     Lexer lex_;
     const ReadLimits& limits_;
     std::unordered_map<std::string, Binding> bindings_;
     std::vector<std::pair<std::string, Value>> globals_;
-    std::vector<RecordPtr> created_;
+    std::vector<Scratch> scratch_; // one per depth below maxDepth, never resized while references are held
     std::size_t copiedBytes_ = 0;
-    bool needsStructureCheck_ = false;
+    std::size_t work_ = 0;
+    int recursion_ = 0;
+    bool needsHeightCheck_ = false;
 };
 
 } // namespace

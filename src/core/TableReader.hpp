@@ -27,6 +27,7 @@ struct ReadLimits {
     int maxDepth = 100;                     ///< nesting of records and calls, and the height of the result
     std::size_t maxTextBytes = 1u << 20;    ///< one quoted text after its escapes
     std::size_t maxCopiedBytes = 64u << 20; ///< texts copied by naming an earlier value
+    std::size_t maxWork = 64u << 20;        ///< steps spent on assignments through paths and on shared records
 };
 
 /// The outcome of reading: the text's definitions, or the reason it was rejected.
@@ -41,7 +42,8 @@ struct ReadResult {
 /// to paths through earlier names, the attach statement, and a final return; records with "," or ";"
 /// separators (a trailing one allowed), bracketed keys, a later duplicate key replacing an earlier one; texts in
 /// double or single quotes; the call words of core/TableWords.hpp, with a function's code kept as bytes.
-/// A record may not end up containing itself. Thread-safe: shares no state between calls.
+/// A record may not end up containing itself.
+/// Work is bounded by the limits, so no text can make it run long. Thread-safe: shares no state between calls.
 ReadResult readTableLiteral(std::string_view text, const ReadLimits& limits = {});
 
 } // namespace zm

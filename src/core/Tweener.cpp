@@ -154,6 +154,11 @@ void Tweener::removeTween(const std::shared_ptr<Tween>& tween) {
 }
 
 void Tweener::update(double elapsed) {
+    if (inPass_) {
+        assert(!"Tweener::update called from inside a pass");
+        return;
+    }
+    inPass_ = true;
     // Tweens added by a completion action land past `count` and wait for the next pass; removals only
     // unlist during the pass and are swept at its end, so indices stay valid throughout.
     const std::size_t count = running_.size();
@@ -167,6 +172,7 @@ void Tweener::update(double elapsed) {
         std::erase_if(running_, [](const std::shared_ptr<Tween>& tween) { return !tween->listed_; });
         hasRemovals_ = false;
     }
+    inPass_ = false;
 }
 
 void Tweener::advance(Tween& tween, double elapsed) {

@@ -75,7 +75,8 @@ public:
                                     TweenOptions options = {});
     /// Takes the tween out of the running list without completing it; nothing happens when it is not there.
     void removeTween(const std::shared_ptr<Tween>& tween);
-    /// One pass over the running tweens in the order they were added; `elapsed` is the step in seconds.
+    /// One pass over the running tweens in the order they were added; `elapsed` is the step in seconds. Once
+    /// per frame from the frame loop; a call from inside a pass (a completion action) does nothing.
     void update(double elapsed);
 
     const std::vector<std::shared_ptr<Tween>>& runningTweens() const { return running_; }
@@ -91,6 +92,7 @@ private:
 
     std::vector<std::shared_ptr<Tween>> running_;
     bool hasRemovals_ = false;
+    bool inPass_ = false;
 };
 
 } // namespace zm

@@ -1,7 +1,10 @@
 #include "core/Value.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace zm {
@@ -36,31 +39,33 @@ std::string_view kindName(ValueKind kind) {
     return "unknown";
 }
 
-Value::Value(RecordPtr record) {
+Value::Value(RecordPtr record) noexcept {
     if (record) {
-        data_ = std::move(record);
+        new (&record_) RecordPtr(std::move(record));
+        kind_ = ValueKind::Record;
     }
 }
 
-Value::Value(FunctionPtr function) {
+Value::Value(FunctionPtr function) noexcept {
     if (function) {
-        data_ = std::move(function);
+        new (&function_) FunctionPtr(std::move(function));
+        kind_ = ValueKind::Function;
     }
 }
 
 bool Value::asBool(bool fallback) const {
-    return isBoolean() ? std::get<bool>(data_) : fallback;
+    return isBoolean() ? boolean_ : fallback;
 }
 
 double Value::asNumber(double fallback) const {
-    return isNumber() ? std::get<double>(data_) : fallback;
+    return isNumber() ? number_ : fallback;
 }
 
 int Value::asInt(int fallback) const {
     if (!isNumber()) {
         return fallback;
     }
-    const double n = std::trunc(std::get<double>(data_));
+    const double n = std::trunc(number_);
     if (!(n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())) {
         return fallback;
     }
@@ -68,15 +73,15 @@ int Value::asInt(int fallback) const {
 }
 
 std::string_view Value::asText(std::string_view fallback) const {
-    return isText() ? std::string_view(std::get<std::string>(data_)) : fallback;
+    return isText() ? std::string_view(text_) : fallback;
 }
 
 const RecordPtr& Value::asRecord() const {
-    return isRecord() ? std::get<RecordPtr>(data_) : kNoRecord;
+    return isRecord() ? record_ : kNoRecord;
 }
 
 const FunctionPtr& Value::asFunction() const {
-    return isFunction() ? std::get<FunctionPtr>(data_) : kNoFunction;
+    return isFunction() ? function_ : kNoFunction;
 }
 
 bool Value::truthy() const {
@@ -84,15 +89,15 @@ bool Value::truthy() const {
 }
 
 const Value& Value::operator[](std::string_view key) const {
-    return isRecord() ? std::get<RecordPtr>(data_)->get(key) : kNil;
+    return isRecord() ? record_->get(key) : kNil;
 }
 
 const Value& Value::at(std::size_t index) const {
-    return isRecord() ? std::get<RecordPtr>(data_)->at(index) : kNil;
+    return isRecord() ? record_->at(index) : kNil;
 }
 
 std::size_t Value::length() const {
-    return isRecord() ? std::get<RecordPtr>(data_)->length() : 0;
+    return isRecord() ? record_->length() : 0;
 }
 
 bool Value::sameAs(const Value& other) const {
@@ -136,46 +141,180 @@ bool operator==(const Value& a, const Value& b) {
     return sameBehaviour && ra.items() == rb.items() && ra.keyed() == rb.keyed();
 }
 
-bool KeyLess::operator()(const Value& a, const Value& b) const {
-    const auto rank = [](const Value& v) {
-        switch (v.kind()) {
-        case ValueKind::Boolean:
-            return 0;
-        case ValueKind::Number:
-            return 1;
-        case ValueKind::Text:
-            return 2;
-        default:
-            return 3;
-        }
-    };
-    const int ra = rank(a);
-    const int rb = rank(b);
-    if (ra != rb) {
-        return ra < rb;
+int compareKeys(const Value& a, const Value& b) {
+    if (a.kind() != b.kind()) {
+        const auto rank = [](ValueKind kind) {
+            return kind == ValueKind::Boolean ? 0 : kind == ValueKind::Number ? 1 : kind == ValueKind::Text ? 2 : 3;
+        };
+        return rank(a.kind()) < rank(b.kind()) ? -1 : 1;
     }
     switch (a.kind()) {
-    case ValueKind::Boolean:
-        return !a.asBool() && b.asBool();
-    case ValueKind::Number:
-        return a.asNumber() < b.asNumber();
     case ValueKind::Text:
-        return a.asText() < b.asText();
+        return a.asText().compare(b.asText());
+    case ValueKind::Number:
+        return a.asNumber() < b.asNumber() ? -1 : b.asNumber() < a.asNumber() ? 1 : 0;
+    case ValueKind::Boolean:
+        return static_cast<int>(a.asBool()) - static_cast<int>(b.asBool());
     default:
-        return false;
+        return 0;
     }
 }
 
-RecordPtr Record::list(std::vector<Value> items) {
+bool KeyLess::operator()(const Value& a, const Value& b) const {
+    return compareKeys(a, b) < 0;
+}
+
+Record::~Record() {
+    if (!holdsRecords()) {
+        return;
+    }
+    // Children that hold records themselves are taken apart here, one at a time, instead of in their own
+    // destructors, which would recurse as deep as the chain.
+    std::vector<RecordPtr> pending;
+    moveChildRecordsTo(pending);
+    while (!pending.empty()) {
+        RecordPtr record = std::move(pending.back());
+        pending.pop_back();
+        if (record.use_count() == 1) {
+            record->moveChildRecordsTo(pending);
+        }
+    }
+}
+
+bool Record::holdsRecords() const {
+    if (behaviour_) {
+        return true;
+    }
+    const auto isRecord = [](const Value& value) { return value.isRecord(); };
+    return std::any_of(list_.begin(), list_.end(), isRecord) ||
+           std::any_of(keyed_.begin(), keyed_.end(), [](const Entry& e) { return e.second.isRecord(); });
+}
+
+void Record::moveChildRecordsTo(std::vector<RecordPtr>& out) {
+    const auto take = [&out](Value& value) {
+        if (value.isRecord()) {
+            // A child without records of its own is freed at once: its destructor does not recurse.
+            if (value.record_.use_count() == 1 && !value.record_->holdsRecords()) {
+                value.reset();
+            } else {
+                out.push_back(std::move(value.record_));
+                value.reset();
+            }
+        }
+    };
+    for (Value& item : list_) {
+        take(item);
+    }
+    for (Entry& entry : keyed_) {
+        take(entry.second);
+    }
+    if (behaviour_) {
+        out.push_back(std::move(behaviour_));
+    }
+}
+
+RecordPtr Record::fromItems(std::span<Value> items) {
     auto record = make();
-    for (auto& item : items) {
-        record->push(std::move(item));
+    const auto hole = std::find_if(items.begin(), items.end(), [](const Value& v) { return v.isNil(); });
+    if (hole == items.end()) {
+        record->list_.reserve(items.size());
+        for (Value& item : items) {
+            record->list_.push_back(std::move(item));
+        }
+        return record;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        record->set(Value(static_cast<double>(i + 1)), std::move(items[i]));
+    }
+    return record;
+}
+
+namespace {
+
+bool usableKey(const Value& key) {
+    return key.isBoolean() || key.isText() || (key.isNumber() && !std::isnan(key.asNumber()));
+}
+
+} // namespace
+
+RecordPtr Record::fromEntries(std::span<Entry> entries) {
+    auto record = make();
+    // Sort positions rather than entries, so that each surviving entry is moved once; equal keys stay in
+    // their written order and the last one wins.
+    constexpr std::size_t kOnStack = 64;
+    std::array<std::uint32_t, kOnStack> stackOrder;
+    std::vector<std::uint32_t> heapOrder;
+    std::uint32_t* order = stackOrder.data();
+    if (entries.size() > kOnStack) {
+        heapOrder.resize(entries.size());
+        order = heapOrder.data();
+    }
+    const auto n = static_cast<std::uint32_t>(entries.size());
+    for (std::uint32_t i = 0; i < n; ++i) {
+        order[i] = i;
+    }
+    const auto before = [&](std::uint32_t a, std::uint32_t b) {
+        const int c = compareKeys(entries[a].first, entries[b].first);
+        return c < 0 || (c == 0 && a < b);
+    };
+    if (n <= 16) {
+        for (std::uint32_t i = 1; i < n; ++i) {
+            const std::uint32_t moving = order[i];
+            std::uint32_t j = i;
+            for (; j > 0 && before(moving, order[j - 1]); --j) {
+                order[j] = order[j - 1];
+            }
+            order[j] = moving;
+        }
+    } else {
+        std::sort(order, order + n, before);
+    }
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const Entry& entry = entries[order[i]];
+        const bool lastOfKey = i + 1 == n || compareKeys(entry.first, entries[order[i + 1]].first) != 0;
+        if (lastOfKey && !entry.second.isNil() && usableKey(entry.first)) {
+            order[kept++] = order[i];
+        }
+    }
+    // The keys 1, 2, ... n form the list part; fractions between them stay keyed.
+    std::uint32_t listed = 0;
+    double next = 1.0;
+    for (std::uint32_t i = 0; i < kept; ++i) {
+        const Value& key = entries[order[i]].first;
+        if (!key.isNumber() || key.asNumber() < 1.0) {
+            continue;
+        }
+        if (key.asNumber() == next) {
+            ++listed;
+            next += 1.0;
+        } else if (isInteger(key.asNumber())) {
+            break;
+        }
+    }
+    record->list_.reserve(listed);
+    record->keyed_.reserve(kept - listed);
+    next = 1.0;
+    for (std::uint32_t i = 0; i < kept; ++i) {
+        Entry& entry = entries[order[i]];
+        if (record->list_.size() < listed && entry.first.isNumber() && entry.first.asNumber() == next) {
+            record->list_.push_back(std::move(entry.second));
+            next += 1.0;
+        } else {
+            record->keyed_.push_back(std::move(entry));
+        }
     }
     return record;
 }
 
 const Value& Record::nil() {
     return kNil;
+}
+
+std::vector<Record::Entry>::const_iterator Record::findKeyed(const Value& key) const {
+    const auto it = std::lower_bound(keyed_.begin(), keyed_.end(), key,
+                                     [](const Entry& e, const Value& k) { return KeyLess()(e.first, k); });
+    return it != keyed_.end() && !KeyLess()(key, it->first) ? it : keyed_.end();
 }
 
 const Value& Record::get(const Value& key) const {
@@ -185,13 +324,14 @@ const Value& Record::get(const Value& key) const {
             return list_[static_cast<std::size_t>(n) - 1];
         }
     }
-    const auto it = keyed_.find(key);
+    const auto it = findKeyed(key);
     return it == keyed_.end() ? kNil : it->second;
 }
 
 const Value& Record::get(std::string_view key) const {
-    const auto it = keyed_.find(key);
-    return it == keyed_.end() ? kNil : it->second;
+    const auto it = std::lower_bound(keyed_.begin(), keyed_.end(), key,
+                                     [](const Entry& e, std::string_view k) { return KeyLess()(e.first, k); });
+    return it != keyed_.end() && it->first.isText() && it->first.asText() == key ? it->second : kNil;
 }
 
 std::string_view Record::text(std::string_view key, std::string_view fallback) const {
@@ -199,9 +339,8 @@ std::string_view Record::text(std::string_view key, std::string_view fallback) c
 }
 
 bool Record::set(const Value& key, Value value) {
-    const bool usableKey = key.isBoolean() || key.isText() || (key.isNumber() && !std::isnan(key.asNumber()));
-    assert(usableKey && "record keys are booleans, numbers or texts");
-    if (!usableKey) {
+    assert(usableKey(key) && "record keys are booleans, numbers or texts");
+    if (!usableKey(key)) {
         return false;
     }
     if (key.isNumber() && isInteger(key.asNumber()) && key.asNumber() >= 1.0) {
@@ -215,23 +354,31 @@ bool Record::set(const Value& key, Value value) {
             }
             // A hole ends the list part: the items after it become keyed entries.
             for (std::size_t i = index + 1; i < list_.size(); ++i) {
-                keyed_.emplace(Value(static_cast<double>(i + 1)), std::move(list_[i]));
+                keyed_.emplace_back();
+                keyed_.back().first = Value(static_cast<double>(i + 1));
+                keyed_.back().second = std::move(list_[i]);
             }
             list_.resize(index);
+            std::sort(keyed_.begin(), keyed_.end(),
+                      [](const Entry& a, const Entry& b) { return KeyLess()(a.first, b.first); });
             return true;
         }
         if (n == length + 1.0) {
-            if (!value.isNil()) {
-                list_.push_back(std::move(value));
-                absorbFollowingKeys();
-            }
+            push(std::move(value));
             return true;
         }
     }
+    const auto it = std::lower_bound(keyed_.begin(), keyed_.end(), key,
+                                     [](const Entry& e, const Value& k) { return KeyLess()(e.first, k); });
+    const bool found = it != keyed_.end() && !KeyLess()(key, it->first);
     if (value.isNil()) {
-        keyed_.erase(key);
+        if (found) {
+            keyed_.erase(it);
+        }
+    } else if (found) {
+        it->second = std::move(value);
     } else {
-        keyed_.insert_or_assign(key, std::move(value));
+        keyed_.emplace(it, key, std::move(value));
     }
     return true;
 }
@@ -245,15 +392,12 @@ void Record::push(Value value) {
 }
 
 void Record::absorbFollowingKeys() {
-    if (keyed_.empty()) {
-        return;
-    }
-    for (;;) {
-        const auto it = keyed_.find(Value(static_cast<double>(list_.size() + 1)));
+    while (!keyed_.empty()) {
+        const auto it = findKeyed(Value(static_cast<double>(list_.size() + 1)));
         if (it == keyed_.end()) {
             return;
         }
-        list_.push_back(std::move(it->second));
+        list_.push_back(std::move(const_cast<Entry&>(*it).second));
         keyed_.erase(it);
     }
 }

@@ -2,12 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace zm {
@@ -30,22 +29,42 @@ std::string_view kindName(ValueKind kind);
 /// Records must not contain themselves (the reader rejects text that would make a cycle).
 class Value {
 public:
-    Value() = default;
-    Value(std::nullptr_t) {}
-    Value(bool b) : data_(b) {}
-    Value(double n) : data_(n) {}
-    Value(int n) : data_(static_cast<double>(n)) {}
-    Value(long n) : data_(static_cast<double>(n)) {}
-    Value(long long n) : data_(static_cast<double>(n)) {}
-    Value(unsigned n) : data_(static_cast<double>(n)) {}
-    Value(unsigned long n) : data_(static_cast<double>(n)) {}
-    Value(std::string text) : data_(std::move(text)) {}
-    Value(std::string_view text) : data_(std::string(text)) {}
-    Value(const char* text) : data_(std::string(text)) {}
-    Value(RecordPtr record);
-    Value(FunctionPtr function);
+    Value() noexcept {}
+    Value(std::nullptr_t) noexcept {}
+    Value(bool b) noexcept : kind_(ValueKind::Boolean), boolean_(b) {}
+    Value(double n) noexcept : kind_(ValueKind::Number), number_(n) {}
+    Value(int n) noexcept : Value(static_cast<double>(n)) {}
+    Value(long n) noexcept : Value(static_cast<double>(n)) {}
+    Value(long long n) noexcept : Value(static_cast<double>(n)) {}
+    Value(unsigned n) noexcept : Value(static_cast<double>(n)) {}
+    Value(unsigned long n) noexcept : Value(static_cast<double>(n)) {}
+    Value(std::string text) : kind_(ValueKind::Text), text_(std::move(text)) {}
+    Value(std::string_view text) : kind_(ValueKind::Text), text_(text) {}
+    Value(const char* text) : kind_(ValueKind::Text), text_(text) {}
+    /// A null record or function gives nil.
+    Value(RecordPtr record) noexcept;
+    Value(FunctionPtr function) noexcept;
 
-    ValueKind kind() const { return static_cast<ValueKind>(data_.index()); }
+    Value(const Value& other) { copyFrom(other); }
+    Value(Value&& other) noexcept { moveFrom(std::move(other)); }
+    Value& operator=(const Value& other) {
+        if (this != &other) {
+            Value copy(other);
+            reset();
+            moveFrom(std::move(copy));
+        }
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept {
+        if (this != &other) {
+            reset();
+            moveFrom(std::move(other));
+        }
+        return *this;
+    }
+    ~Value() { reset(); }
+
+    ValueKind kind() const { return kind_; }
     bool isNil() const { return kind() == ValueKind::Nil; }
     bool isBoolean() const { return kind() == ValueKind::Boolean; }
     bool isNumber() const { return kind() == ValueKind::Number; }
@@ -85,8 +104,82 @@ public:
     bool sameAs(const Value& other) const;
 
 private:
-    std::variant<std::monostate, bool, double, std::string, RecordPtr, FunctionPtr> data_;
+    friend class Record;
+
+    void reset() noexcept {
+        switch (kind_) {
+        case ValueKind::Text:
+            text_.~basic_string();
+            break;
+        case ValueKind::Record:
+            record_.~shared_ptr();
+            break;
+        case ValueKind::Function:
+            function_.~shared_ptr();
+            break;
+        default:
+            break;
+        }
+        kind_ = ValueKind::Nil;
+    }
+    void copyFrom(const Value& other) {
+        switch (other.kind_) {
+        case ValueKind::Text:
+            new (&text_) std::string(other.text_);
+            break;
+        case ValueKind::Record:
+            new (&record_) RecordPtr(other.record_);
+            break;
+        case ValueKind::Function:
+            new (&function_) FunctionPtr(other.function_);
+            break;
+        case ValueKind::Boolean:
+            boolean_ = other.boolean_;
+            break;
+        case ValueKind::Number:
+            number_ = other.number_;
+            break;
+        case ValueKind::Nil:
+            break;
+        }
+        kind_ = other.kind_;
+    }
+    void moveFrom(Value&& other) noexcept {
+        switch (other.kind_) {
+        case ValueKind::Text:
+            new (&text_) std::string(std::move(other.text_));
+            break;
+        case ValueKind::Record:
+            new (&record_) RecordPtr(std::move(other.record_));
+            break;
+        case ValueKind::Function:
+            new (&function_) FunctionPtr(std::move(other.function_));
+            break;
+        case ValueKind::Boolean:
+            boolean_ = other.boolean_;
+            break;
+        case ValueKind::Number:
+            number_ = other.number_;
+            break;
+        case ValueKind::Nil:
+            break;
+        }
+        kind_ = other.kind_;
+        other.reset();
+    }
+
+    ValueKind kind_ = ValueKind::Nil;
+    union {
+        bool boolean_;
+        double number_;
+        std::string text_;
+        RecordPtr record_;
+        FunctionPtr function_;
+    };
 };
+
+/// Three-way comparison in key order: negative, zero or positive.
+int compareKeys(const Value& a, const Value& b);
 
 /// Key order of records and of the writer: booleans (false first), then numbers ascending, then texts in
 /// byte order. Keys are never nil, NaN, records or functions.
@@ -112,11 +205,21 @@ public:
     Record() = default;
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
+    /// Frees nested records without recursion, so a long chain of records cannot exhaust the stack.
+    ~Record();
 
     /// A new empty record.
     static RecordPtr make() { return std::make_shared<Record>(); }
-    /// A new record holding the given list items at 1, 2, ...
-    static RecordPtr list(std::vector<Value> items);
+    /// A new record holding the given list items at 1, 2, ...; a nil item ends the list part there, and the
+    /// items after it keep their positions as keyed entries.
+    static RecordPtr list(std::vector<Value> items) { return fromItems(items); }
+    /// As list(), moving the items out of the span.
+    static RecordPtr fromItems(std::span<Value> items);
+    /// A new record from entries in the order they were written: a later entry for a key replaces an earlier
+    /// one, nil values are dropped. Entries with unusable keys (nil, NaN, records, functions) are skipped.
+    static RecordPtr fromEntries(std::vector<Entry> entries) { return fromEntries(std::span<Entry>(entries)); }
+    /// As above, moving the entries out of the span.
+    static RecordPtr fromEntries(std::span<Entry> entries);
 
     /// The entry at key, or nil when absent.
     const Value& get(const Value& key) const;
@@ -147,10 +250,10 @@ public:
     bool empty() const { return list_.empty() && keyed_.empty(); }
     /// The list part, items 1 to length() in order.
     const std::vector<Value>& items() const { return list_; }
-    /// The keyed part (every key that is not in the list part), in key order.
-    const std::map<Value, Value, KeyLess>& keyed() const { return keyed_; }
-    /// Calls visit(key, value) for every entry in the writer's key order: boolean keys, number keys below 1,
-    /// the list part, the other number keys, then text keys.
+    /// The keyed part (every key that is not in the list part), sorted in key order, each key once.
+    const std::vector<Entry>& keyed() const { return keyed_; }
+    /// Calls visit(key, value) for every entry in the writer's key order: boolean keys, number keys
+    /// ascending (the list part among them), then text keys in byte order.
     template <class Visit> void forEach(Visit&& visit) const;
 
     /// Removes every entry and the behaviour record.
@@ -163,20 +266,24 @@ public:
 private:
     static const Value& nil();
     void absorbFollowingKeys();
+    std::vector<Entry>::const_iterator findKeyed(const Value& key) const;
+    void moveChildRecordsTo(std::vector<RecordPtr>& out);
+    bool holdsRecords() const;
 
     std::vector<Value> list_;
-    std::map<Value, Value, KeyLess> keyed_;
+    std::vector<Entry> keyed_; // sorted by KeyLess, keys unique
     RecordPtr behaviour_;
 };
 
 template <class Visit> void Record::forEach(Visit&& visit) const {
     auto it = keyed_.begin();
-    auto beforeList = [](const Value& key) { return key.isBoolean() || (key.isNumber() && key.asNumber() < 1.0); };
-    for (; it != keyed_.end() && beforeList(it->first); ++it) {
-        visit(it->first, it->second);
-    }
     for (std::size_t i = 0; i < list_.size(); ++i) {
-        visit(Value(static_cast<double>(i + 1)), list_[i]);
+        const double index = static_cast<double>(i + 1);
+        for (; it != keyed_.end() && (it->first.isBoolean() || (it->first.isNumber() && it->first.asNumber() < index));
+             ++it) {
+            visit(it->first, it->second);
+        }
+        visit(Value(index), list_[i]);
     }
     for (; it != keyed_.end(); ++it) {
         visit(it->first, it->second);

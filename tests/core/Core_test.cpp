@@ -6,11 +6,15 @@
 #include "core/WrapperState.hpp"
 #include "core/quibGlobal.hpp"
 #include "engine/RecordingBackend.hpp"
+#include "engine/RecordingPd.hpp"
 #include "engine/quibGraphics.hpp"
 #include "engine/quibSprite.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,6 +35,7 @@ class ProbeScreen : public Group {
 public:
     explicit ProbeScreen(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
     void update() override { log_.push_back(name_ + " update"); }
+    void sync() override { log_.push_back(name_ + " sync"); }
     void draw() override { log_.push_back(name_ + " draw"); }
     bool touchDown(double, double, int) override {
         log_.push_back(name_ + " down");
@@ -50,10 +55,15 @@ struct CoreFixture : ::testing::Test {
     testing::FixtureBundle bundle;
     std::shared_ptr<quibGraphics> graphics = quibGraphics::headless(800, 600);
     std::vector<std::string> log;
+    std::shared_ptr<PdLink> pd;
+    std::string logPath;
 
     std::unique_ptr<Core> start(std::string* error = nullptr) {
         CoreOptions options;
         options.bundleRoot = bundle.root();
+        options.audio.noAudio = true;
+        options.pd = pd;
+        options.logMessagesPath = logPath;
         options.titleScreen = [this] { return std::make_shared<ProbeScreen>(log, "title"); };
         return Core::start(graphics, std::move(options), error);
     }
@@ -149,6 +159,25 @@ TEST_F(CoreFixture, ChangeStateDuringATouchWalkLeavesTheRestOfTheWalkOnTheOldScr
     core->pointerPressed(0, 0, 0);
     core->pointerPressed(0, 0, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"old member down", "new down"}));
+}
+
+TEST_F(CoreFixture, SeveralBeatsInOneFrameReachTheScreenOnceAndMessagesAreLogged) {
+    bundle.addStartupAtlases();
+    auto recording = std::make_unique<RecordingPd>(std::vector<int>{0, 0, 2, 1});
+    pd = std::make_shared<PdLink>(std::move(recording));
+    logPath = bundle.root() + "messages.log";
+    auto core = start();
+    ASSERT_NE(core, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        frame(*core);
+    }
+    // Frame 3 had two beats and frame 4 one; the title screen exists from the end of frame 2.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "title sync"), 2);
+    core->runtime().pd->send("bpm", {PdAtom(87.5)});
+    core->runtime().pd->playEffect("click");
+    std::ifstream file(logPath);
+    std::string all((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(all, "4 bpm 87.5\n4 sounds click\n");
 }
 
 TEST(SpriteLoader, GridIndexAndTrimComeFromTheFrameList) {

@@ -161,8 +161,8 @@ TEST(TableReader, RejectsTextOutsideTheGrammarWithLineAndReason) {
         {"local end = 1", "line 1: expected a name after 'local', found 'end'"},
         {"return { [nil] = 1 }", "line 1: a key must be a boolean, a number or a text, not nil"},
         {"local a = 1\na.b = 2", "line 2: a is number, not a record"},
-        {"local a = {}\na = { a }\na[1].x = a", "a record would contain itself"},
-        {"local a = {}\nsetmetatable(a, a)", "a record would contain itself"},
+        {"local a = {}\na = { a }\na[1].x = a", "line 3: storing a[1].x would make a record contain itself"},
+        {"local a = {}\nsetmetatable(a, a)", "line 2: storing the behaviour record would make a record contain itself"},
         {"return load(1)", "line 1: expected the quoted code of a function, found the number 1"},
     };
     for (const Case& c : cases) {
@@ -183,7 +183,15 @@ TEST(TableReader, EnforcesItsLimits) {
     for (int i = 1; i <= 120; ++i) {
         chain += "local a" + std::to_string(i) + " = { a" + std::to_string(i - 1) + " }\n";
     }
-    EXPECT_NE(readError(chain).find("records nested deeper than 100 levels"), std::string::npos);
+    EXPECT_TRUE(readTableLiteral(chain)) << "a deep chain that is not returned does no harm";
+    EXPECT_NE(readError(chain + "return a120").find("records nested deeper than 100 levels"), std::string::npos);
+
+    // Calls and paths nest without records; they are bounded too.
+    std::string calls = "local t = {}\nreturn ";
+    for (int i = 0; i < 300; ++i) {
+        calls += "setmetatable(";
+    }
+    EXPECT_NE(readError(calls).find("nesting deeper than 100 levels"), std::string::npos);
 
     ReadLimits small;
     small.maxBytes = 16;

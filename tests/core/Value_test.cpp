@@ -1,0 +1,86 @@
+#include "core/Value.hpp"
+
+#include "core/TablePrint.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace zm {
+namespace {
+
+TEST(Value, TypedReadsFallBackOnOtherKinds) {
+    const Value number(2.7);
+    EXPECT_EQ(number.asInt(), 2);
+    EXPECT_EQ(Value(-2.7).asInt(), -2);
+    EXPECT_EQ(Value(1e300).asInt(7), 7);
+    EXPECT_EQ(number.asText("none"), "none");
+    EXPECT_TRUE(Value("x").asBool(true));
+    EXPECT_FALSE(Value().truthy());
+    EXPECT_FALSE(Value(false).truthy());
+    EXPECT_TRUE(Value(0).truthy());
+    EXPECT_TRUE(Value(7)["key"].isNil());
+    EXPECT_TRUE(Value().at(1).isNil());
+
+    auto record = Record::make();
+    record->set("money", 663);
+    record->set("name", "planning permission");
+    EXPECT_EQ(record->integer("money"), 663);
+    EXPECT_EQ(record->integer("bpm", 350), 350);
+    EXPECT_EQ(record->text("name"), "planning permission");
+    EXPECT_EQ(record->text("money", "?"), "?");
+    EXPECT_FALSE(record->record("name"));
+}
+
+TEST(Record, ListPartFollowsItsKeys) {
+    auto record = Record::make();
+    record->set(2, "b");
+    EXPECT_EQ(record->length(), 0u);
+    record->set(1, "a"); // joins 2 into the list part
+    EXPECT_EQ(record->length(), 2u);
+    record->push("c");
+    record->set(5, "e");
+    EXPECT_EQ(record->length(), 3u);
+    record->set(4, "d");
+    EXPECT_EQ(record->length(), 5u);
+    record->set(2, Value()); // a hole: 3 to 5 become keyed
+    EXPECT_EQ(record->length(), 1u);
+    EXPECT_EQ(record->get(Value(4)).asText(), "d");
+    EXPECT_EQ(record->size(), 4u);
+    EXPECT_FALSE(record->set(Value(), 1));
+}
+
+TEST(Record, IteratesInKeyOrderWithTheListAmongTheNumbers) {
+    auto record = Record::fromEntries(
+        {{"b", 1}, {2.5, "half"}, {1, "one"}, {true, 0}, {"a", 2}, {2, "two"}, {3, "three"}, {"a", 3}, {0, "zero"}});
+    std::vector<Value> keys;
+    record->forEach([&](const Value& key, const Value&) { keys.push_back(key); });
+    const std::vector<Value> expected = {true, 0, 1, 2, 2.5, 3, "a", "b"};
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(record->length(), 3u);
+    EXPECT_EQ(record->integer("a"), 3); // the later entry wins
+}
+
+TEST(Record, FreesALongChainWithoutRecursion) {
+    RecordPtr head = Record::make();
+    for (int i = 0; i < 200'000; ++i) {
+        auto next = Record::make();
+        next->push(head);
+        head = std::move(next);
+    }
+    head.reset(); // a recursive free would overflow the stack here
+    SUCCEED();
+}
+
+TEST(Value, EqualityIsDeepAndIdentityIsSeparate) {
+    auto a = Record::list({1, "x"});
+    auto b = Record::list({1, "x"});
+    EXPECT_EQ(Value(a), Value(b));
+    EXPECT_FALSE(Value(a).sameAs(Value(b)));
+    EXPECT_TRUE(Value(a).sameAs(Value(a)));
+    b->setBehaviour(Record::make());
+    EXPECT_NE(Value(a), Value(b));
+}
+
+} // namespace
+} // namespace zm
