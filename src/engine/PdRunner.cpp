@@ -14,6 +14,8 @@ constexpr std::string_view helloSelector = "hello";
 constexpr std::string_view beatSelector = "bang";
 // Bounds the queue while pd starts: a game that sends faster than pd can start loses the oldest news.
 constexpr std::size_t maxPending = 1024;
+// A stall of the whole machine (a suspended laptop) is not a silent patch: pd gets some frames to catch up.
+constexpr int minSilentUpdates = 30;
 
 std::string randomToken() {
     std::random_device device;
@@ -65,7 +67,12 @@ void PdRunner::start() {
 }
 
 void PdRunner::send(std::string_view receiver, const PdList& list) {
+    const bool wasRunning = clock_.running();
     clock_.follow(list);
+    if (clock_.running() && !wasRunning) {
+        lastBeatAt_ = std::chrono::steady_clock::now();
+        updatesSinceBeat_ = 0;
+    }
     if (state_ == State::Fallback) {
         return;
     }
@@ -91,6 +98,9 @@ void PdRunner::update(double seconds) {
             fallBack("pd did not answer within " + std::to_string(static_cast<int>(config_.handshakeSeconds)) + " s");
         }
     }
+    if (state_ == State::Connected) {
+        watchBeat();
+    }
     const int clockBeats = clock_.advance(seconds);
     const bool clockKeepsTime = config_.fixedStep || state_ == State::Fallback;
     addBangs(clockKeepsTime ? clockBeats : patchBangs_);
@@ -99,6 +109,20 @@ void PdRunner::update(double seconds) {
 void PdRunner::watchChild() {
     if (!child_->running()) {
         fallBack("pd " + child_->exitDescription());
+    }
+}
+
+void PdRunner::watchBeat() {
+    const auto now = std::chrono::steady_clock::now();
+    if (patchBangs_ > 0 || !clock_.running()) {
+        lastBeatAt_ = now;
+        updatesSinceBeat_ = 0;
+        return;
+    }
+    ++updatesSinceBeat_;
+    const std::chrono::duration<double> silent = now - lastBeatAt_;
+    if (updatesSinceBeat_ >= minSilentUpdates && silent.count() > config_.silenceSeconds) {
+        fallBack("pd stopped beating");
     }
 }
 

@@ -1,5 +1,5 @@
 // Renders the game's patch to a sound file with pd's own objects (batch mode, no sound card) and checks
-// the result with sox. The recording and its spectrogram are left in <build>/audio_check/ to look at.
+// the result with sox. The level's recording and its spectrogram are copied to <build>/audio_check/.
 #include "support/LivePd.hpp"
 
 #include <gtest/gtest.h>
@@ -114,18 +114,19 @@ TEST(LivePdPatch, ALevelRecordingIsAudibleBelowFullScaleAndInTune) {
     if (!test::installed("pd") || !test::installed("sox")) {
         GTEST_SKIP() << "pd or sox is not installed";
     }
-    const fs::path out = fs::path(ZM_BUILD_DIR) / "audio_check";
-    fs::create_directories(out);
-    const fs::path score = out / "level_score.txt";
-    const fs::path sound = out / "level.wav";
+    const test::ScratchDir scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const fs::path score = scratch.path() / "level_score.txt";
+    const fs::path sound = scratch.path() / "level.wav";
     std::ofstream(score) << levelScore();
-    fs::remove(sound);
 
     const std::string console = test::renderPatch(10, score.string(), sound.string());
     EXPECT_EQ(test::patchErrors(console), std::vector<std::string>());
     ASSERT_TRUE(fs::exists(sound));
-    test::run("sox '" + sound.string() + "' -n spectrogram -x 1200 -y 400 -o '" +
-              (out / "level_spectrogram.png").string() + "'");
+    const fs::path spectrogram = scratch.path() / "level_spectrogram.png";
+    test::run("sox '" + sound.string() + "' -n spectrogram -x 1200 -y 400 -o '" + spectrogram.string() + "'");
+    test::keepForViewing(sound, "level.wav");
+    test::keepForViewing(spectrogram, "level_spectrogram.png");
 
     auto whole = soxStat(sound, 0, 10);
     EXPECT_NEAR(whole["Length (seconds)"], 10.0, 0.05);
@@ -145,12 +146,12 @@ TEST(LivePdPatch, EveryLevelTempoStaysBelowFullScale) {
     if (!test::installed("pd") || !test::installed("sox")) {
         GTEST_SKIP() << "pd or sox is not installed";
     }
-    const fs::path out = fs::path(ZM_BUILD_DIR) / "audio_check";
-    fs::create_directories(out);
+    const test::ScratchDir scratch;
+    ASSERT_FALSE(scratch.path().empty());
     for (const double bpm : {175.0, 175.5, 187.5, 200.0, 225.5, 250.0}) {
         const std::string name = "busy_" + std::to_string(static_cast<int>(bpm * 10));
-        const fs::path score = out / (name + ".txt");
-        const fs::path sound = out / (name + ".wav");
+        const fs::path score = scratch.path() / (name + ".txt");
+        const fs::path sound = scratch.path() / (name + ".wav");
         std::ofstream(score) << busyScore(bpm);
         EXPECT_EQ(test::patchErrors(test::renderPatch(10, score.string(), sound.string())), std::vector<std::string>());
         auto stat = soxStat(sound, 0, 10);

@@ -23,6 +23,7 @@ struct Handshake {
         config.patchPath = std::string(ZM_BUNDLE_DIR) + "/zellMorvo_/audio/zellmorvo.pd";
         config.sound = false;
         config.handshakeSeconds = 0.5;
+        config.silenceSeconds = 0.3;
         config.console = [this](const std::string& line) { console.push_back(line); };
         runner = std::make_unique<PdRunner>(std::move(config));
     }
@@ -71,6 +72,23 @@ TEST(PdRunnerHandshake, BeatsFromAnyOtherSocketAreDropped) {
     ASSERT_TRUE(h.runner->patchConnected());
     h.pump(0.5);
     EXPECT_EQ(h.beats, 0);
+}
+
+TEST(PdRunnerHandshake, APatchThatStopsBeatingHandsOverToTheClock) {
+    Handshake h("mute");
+    h.pump(5.0, [&] { return h.runner->patchConnected(); });
+    ASSERT_TRUE(h.runner->patchConnected());
+    h.pump(1.0);
+    EXPECT_TRUE(h.runner->patchConnected()) << "no beat is due before a tempo";
+    h.runner->send("fromOF", {"bpm", 175});
+    h.pump(5.0, [&] { return h.runner->onFallbackClock(); });
+    ASSERT_TRUE(h.runner->onFallbackClock());
+    ASSERT_EQ(h.console.size(), 1u);
+    EXPECT_NE(h.console[0].find("pd stopped beating"), std::string::npos) << h.console[0];
+    h.beats = 0;
+    h.pump(0.5);
+    EXPECT_GE(h.beats, 1) << "the clock beats in its place";
+    EXPECT_EQ(h.console.size(), 1u);
 }
 
 } // namespace zm

@@ -8,6 +8,9 @@ done
 read -r _ port token <<< "$link"
 exec 3>/dev/udp/127.0.0.1/"$port"
 case "${FAKE_PD_MODE:-}" in
+mute)
+    printf 'hello %s;\n' "$token" >&3
+    ;;
 wrong-token)
     printf 'hello %s;\n' "x$token" >&3
     ;;
