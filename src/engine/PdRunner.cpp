@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view linkReceiver = "zm_link";
 constexpr std::string_view helloSelector = "hello";
 constexpr std::string_view beatSelector = "bang";
-// Bounds the queue while pd starts: a game that sends faster than pd can start loses the oldest news.
+// Bounds the queue while pd starts; messages beyond it are dropped.
 constexpr std::size_t maxPending = 1024;
 // A stall of the whole machine (a suspended laptop) is not a silent patch: pd gets some frames to catch up.
 constexpr int minSilentUpdates = 30;
@@ -47,6 +47,7 @@ void PdRunner::start() {
         return;
     }
     token_ = randomToken();
+    // -nrt: no real-time scheduling, so pd starts no watchdog process of its own that could outlive us.
     std::vector<std::string> args = {"-nogui", "-noprefs", "-nrt", "-nomidi", "-stderr"};
     if (config_.sound) {
         args.push_back("-noadc");
@@ -121,7 +122,8 @@ void PdRunner::watchBeat() {
     }
     ++updatesSinceBeat_;
     const std::chrono::duration<double> silent = now - lastBeatAt_;
-    if (updatesSinceBeat_ >= minSilentUpdates && silent.count() > config_.silenceSeconds) {
+    const double allowed = config_.silenceSeconds + 2.0 * 60.0 / clock_.tempo(); // a slow tempo is not silence
+    if (updatesSinceBeat_ >= minSilentUpdates && silent.count() > allowed) {
         fallBack("pd stopped beating");
     }
 }

@@ -22,7 +22,7 @@ struct PdRunnerConfig {
     bool fixedStep = false;      ///< beats come from the internal clock in game time; pd only plays
     bool showOutput = false;     ///< pass pd's own console output through to ours
     double handshakeSeconds = 5; ///< wall time the patch has to say hello before the clock takes over
-    double silenceSeconds = 3;   ///< wall time without a beat, while one is due, before the clock takes over
+    double silenceSeconds = 3;   ///< wall time without a beat, beyond two beats, before the clock takes over
     std::function<void(const std::string&)> console; ///< receives each console line; stderr when empty
 };
 
