@@ -768,7 +768,6 @@ private:
 
     // Parses a value into out, which is nil; returns whether it came from naming an earlier value.
     bool parseInto(Value& out, int depth) {
-        const Nesting nesting(*this);
         const Token& token = lex_.current();
         switch (token.kind) {
         case Tok::Number:
@@ -781,11 +780,13 @@ private:
             return false;
         case Tok::Symbol:
             if (token.symbol == '{') {
+                const Nesting nesting(*this);
                 out = Value(parseRecord(depth));
                 return false;
             }
             lex_.expected("a value");
         case Tok::Name: {
+            const Nesting nesting(*this);
             Parsed parsed = parseNamedValue(depth);
             out = std::move(parsed.value);
             return parsed.named;
