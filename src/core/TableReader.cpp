@@ -49,6 +49,7 @@ enum CharClass : std::uint8_t {
     kNameStart = 2, // letters and "_"
     kDigit = 4,
     kTextStop = 8, // ends a run of plain text bytes: quotes, backslash, line break
+    kSymbol = 16,  // a token of its own: { } [ ] ( ) = , ;  (and "." when no digit follows)
 };
 
 constexpr std::array<std::uint8_t, 256> makeClasses() {
@@ -66,6 +67,9 @@ constexpr std::array<std::uint8_t, 256> makeClasses() {
     }
     for (const char c : {'"', '\'', '\\', '\n'}) {
         classes[static_cast<unsigned char>(c)] |= kTextStop;
+    }
+    for (const char c : {'{', '}', '[', ']', '(', ')', '=', ',', ';'}) {
+        classes[static_cast<unsigned char>(c)] |= kSymbol;
     }
     return classes;
 }
@@ -113,10 +117,10 @@ public:
     std::string takeText() { return token_.escaped ? std::move(token_.text) : std::string(token_.plainText); }
     int line() const { return token_.line; }
 
-    [[noreturn]] void fail(const std::string& what) const {
+    [[noreturn, gnu::noinline, gnu::cold]] void fail(const std::string& what) const {
         throw SyntaxError{"line " + std::to_string(token_.line) + ": " + what};
     }
-    [[noreturn]] void expected(std::string_view what) const {
+    [[noreturn, gnu::noinline, gnu::cold]] void expected(std::string_view what) const {
         fail("expected " + std::string(what) + ", found " + describe(token_));
     }
 
@@ -126,6 +130,50 @@ public:
     bool nextSymbolIs(char c) {
         skipSpace();
         return p_ < end_ && *p_ == c;
+    }
+
+    // With the current token a "[" and the text after it shaped like `"key"] =` (any quotes, no escapes),
+    // takes the key and moves to the token after the "="; otherwise changes nothing and returns false.
+    // The data files write nearly every key so; this saves three rounds of the general tokenizer.
+    bool takeBracketedTextKey(std::string_view& key) {
+        const char* p = p_;
+        const char* end = end_;
+        while (p < end && has(*p, kSpace)) {
+            ++p;
+        }
+        if (p >= end || (*p != '"' && *p != '\'')) {
+            return false;
+        }
+        const char quote = *p++;
+        const char* text = p;
+        p = skipPlainText(p, quote);
+        if (p >= end || *p != quote || static_cast<std::size_t>(p - text) > limits_.maxTextBytes) {
+            return false;
+        }
+        key = std::string_view(text, static_cast<std::size_t>(p - text));
+        ++p;
+        while (p < end && has(*p, kSpace)) {
+            ++p;
+        }
+        if (p >= end || *p != ']') {
+            return false;
+        }
+        ++p;
+        while (p < end && has(*p, kSpace)) {
+            ++p;
+        }
+        if (p >= end || *p != '=') {
+            return false;
+        }
+        p_ = p + 1;
+        advance();
+        return true;
+    }
+
+    // With the current token a name and "=" next, moves to the token after the "=".
+    void skipNameAndEquals() {
+        ++p_; // nextSymbolIs('=') left p_ on the "="
+        advance();
     }
 
     void expect(char c, std::string_view what) {
@@ -154,6 +202,13 @@ public:
             token_.kind = Tok::Name;
             token_.raw = std::string_view(p_, static_cast<std::size_t>(p - p_));
             p_ = p;
+            return;
+        }
+        if (has(c, kSymbol)) {
+            ++p_;
+            token_.kind = Tok::Symbol;
+            token_.symbol = c;
+            token_.raw = std::string_view(p, 1);
             return;
         }
         const char* start = p;
@@ -257,6 +312,12 @@ private:
             token_.number = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
             return;
         }
+        readGeneralNumber(start, digits, p, negative);
+    }
+
+    // Fractions, exponents and long numbers; kept out of line so that the common tokens stay small.
+    [[gnu::noinline]] void readGeneralNumber(const char* start, const char* digits, const char* p, bool negative) {
+        const char* end = end_;
         while (p < end && isDigitChar(*p)) {
             ++p;
         }
@@ -306,6 +367,10 @@ private:
             p_ = run + 1;
             return;
         }
+        readEscapedText(quote, openLine);
+    }
+
+    [[gnu::noinline]] void readEscapedText(char quote, int openLine) {
         token_.escaped = true;
         std::string& out = token_.text;
         out.clear();
@@ -477,7 +542,7 @@ private:
     };
 
     // A value and whether it came from naming an earlier value (a name, a path or a behaviour reference):
-    // storing such a record elsewhere can share it, so the result is checked for cycles and height.
+    // storing such a record inside another can make the result deeper than the text's nesting.
     struct Parsed {
         Value value;
         bool named = false;
@@ -703,7 +768,6 @@ private:
 
     // Parses a value into out, which is nil; returns whether it came from naming an earlier value.
     bool parseInto(Value& out, int depth) {
-        const Nesting nesting(*this);
         const Token& token = lex_.current();
         switch (token.kind) {
         case Tok::Number:
@@ -716,11 +780,13 @@ private:
             return false;
         case Tok::Symbol:
             if (token.symbol == '{') {
+                const Nesting nesting(*this);
                 out = Value(parseRecord(depth));
                 return false;
             }
             lex_.expected("a value");
         case Tok::Name: {
+            const Nesting nesting(*this);
             Parsed parsed = parseNamedValue(depth);
             out = std::move(parsed.value);
             return parsed.named;
@@ -825,6 +891,13 @@ private:
     // the slot stays where it is meanwhile.
     void parseField(std::vector<Value>& items, std::vector<Record::Entry>& entries, int depth) {
         if (lex_.atSymbol('[')) {
+            std::string_view textKey;
+            if (lex_.takeBracketedTextKey(textKey)) {
+                Record::Entry& entry = entries.emplace_back();
+                entry.first = Value(textKey);
+                parseStored(entry.second, depth);
+                return;
+            }
             lex_.advance();
             Record::Entry& entry = entries.emplace_back();
             parseInto(entry.first, depth + 1);
@@ -835,8 +908,7 @@ private:
         } else if (lex_.current().kind == Tok::Name && !isReservedWord(lex_.current().raw) && lex_.nextSymbolIs('=')) {
             Record::Entry& entry = entries.emplace_back();
             entry.first = Value(lex_.current().raw);
-            lex_.advance();
-            lex_.advance(); // '='
+            lex_.skipNameAndEquals();
             parseStored(entry.second, depth);
         } else {
             parseStored(items.emplace_back(), depth);
@@ -951,6 +1023,10 @@ ReadResult readTableLiteral(std::string_view text, const ReadLimits& limits) {
         result.error = "text of " + std::to_string(text.size()) + " bytes is larger than the limit of " +
                        std::to_string(limits.maxBytes);
         return result;
+    }
+    // Editors may start a UTF-8 file with a byte-order mark; it is no part of the text.
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
     }
     try {
         Parser parser(text, limits);
