@@ -255,9 +255,10 @@ void AchievementsModel::loadFrom(const Value& data) {
     if (!stored) {
         return;
     }
-    stored->forEach([this](const Value& key, const Value& value) {
+    // Ids are texts, so only the keyed part can hold entries.
+    for (const auto& [key, value] : stored->keyed()) {
         if (!key.isText() || !value.isRecord()) {
-            return;
+            continue;
         }
         const std::string id(key.asText());
         const auto builtIn = entries_.find(id);
@@ -267,7 +268,7 @@ void AchievementsModel::loadFrom(const Value& data) {
             loaded.steamStatName = value["steamStatName"].asText();
         }
         entries_.insert_or_assign(id, std::move(loaded));
-    });
+    }
 }
 
 } // namespace zm

@@ -71,17 +71,18 @@ void LeaderboardModel::loadFrom(const Value& data) {
         return;
     }
     scores_.clear();
-    stored->forEach([this](const Value& key, const Value& value) {
+    // Board names are texts, so only the keyed part can hold records.
+    for (const auto& [key, value] : stored->keyed()) {
         const auto score = savefields::whole(value["value"], -savefields::kMaxScore, savefields::kMaxScore);
         if (!key.isText() || !score) {
-            return;
+            continue;
         }
         auto record = std::make_shared<ScoreRecord>();
         record->value = *score;
         const bool wasUnderWay = savefields::flag(value["reporting"]).value_or(false);
         record->dirty = savefields::flag(value["dirty"]).value_or(true) || wasUnderWay;
         scores_.emplace(std::string(key.asText()), std::move(record));
-    });
+    }
 }
 
 const ScoreRecord* LeaderboardModel::find(std::string_view board) const {

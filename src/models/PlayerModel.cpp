@@ -5,8 +5,6 @@
 #include "engine/quibGraphics.hpp"
 #include "models/SaveFields.hpp"
 
-#include <cstdio>
-
 namespace zm {
 
 namespace {
@@ -50,14 +48,15 @@ std::optional<typename AutosaveMap<T>::Entries> storedEntries(const Value& map, 
         return std::nullopt;
     }
     typename AutosaveMap<T>::Entries entries;
-    shadow->forEach([&](const Value& key, const Value& value) {
+    // Keys are texts, so only the keyed part can hold entries.
+    for (const auto& [key, value] : shadow->keyed()) {
         if (!key.isText()) {
-            return;
+            continue;
         }
         if (const std::optional<T> entry = read(value)) {
             entries.emplace(std::string(key.asText()), *entry);
         }
-    });
+    }
     return entries;
 }
 

@@ -46,7 +46,9 @@ std::string savePath(const Runtime& rt) {
 }
 
 void saveToDocuments(const Runtime& rt, const RecordPtr& data) {
-    data->forEach([](const Value& key, const Value& value) { say(consoleText(key) + "\t" + consoleText(value)); });
+    for (const auto& [key, value] : data->keyed()) {
+        say(consoleText(key) + "\t" + consoleText(value));
+    }
     if (rt.docRoot.empty()) {
         say("couldn't save: there is no documents folder");
         return;

@@ -191,6 +191,20 @@ TEST_F(SaveGameTest, AConnectedPlatformKeepsTheSaveInItsCloudFile) {
     EXPECT_NE(shown.find("couldn't save to the cloud file storage.lua: the cloud is full"), std::string::npos);
 }
 
+TEST_F(SaveGameTest, PlatformResultsArriveDuringTheFrame) {
+    platform = std::make_shared<testing::FakePlatform>();
+    auto core = start();
+    ASSERT_NE(core, nullptr);
+    PlayerModel& player = *core->runtime().player;
+    player.leaderboards.addScore("1_3", 700);
+    EXPECT_EQ(platform->reportsWaiting(), 1u);
+    EXPECT_TRUE(player.leaderboards.find("1_3")->reporting);
+    graphics->clock().beginFrame();
+    core->update(graphics->getMillis());
+    EXPECT_EQ(platform->reportsWaiting(), 0u);
+    EXPECT_FALSE(player.leaderboards.find("1_3")->reporting);
+}
+
 TEST_F(SaveGameTest, AnUnreadableCloudFileIsKeptUnderAnotherName) {
     platform = std::make_shared<testing::FakePlatform>();
     platform->cloudFiles["storage.lua"] = "return {";
