@@ -7,6 +7,8 @@
 #include "engine/SdlBackend.hpp"
 #include "engine/quibGraphics.hpp"
 #include "engine/quibRenderer.hpp"
+#include "models/PlayerModel.hpp"
+#include "models/SaveGame.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
         rt.data = std::make_shared<zm::GameData>(std::move(*data.value));
         return true;
     };
+    zm::installPlayerHooks(core);
     if (!options.events.empty()) {
         core.events = zm::loadEventScript(options.events);
         if (!core.events.ok()) {
@@ -90,6 +93,12 @@ int main(int argc, char** argv) {
     if (game == nullptr) {
         std::fprintf(stderr, "zellmorvo: start-up failed: %s\n", error.c_str());
         return 1;
+    }
+    if (options.saveEveryFrame) {
+        game->runtime().runningCoroutines.add([] {
+            zm::rt().player->developerSaveCheck();
+            return false;
+        });
     }
     zm::HostOptions host;
     host.frames = options.frames.value_or(0);
