@@ -1,8 +1,8 @@
 // Loading every SVG file of the bundle once, as a level start and the menus do between them.
 
-#include "data/SvgArt.hpp"
 #include "core/Runtime.hpp"
 #include "core/SvgLoader.hpp"
+#include "data/SvgArtNames.hpp"
 
 #include <benchmark/benchmark.h>
 

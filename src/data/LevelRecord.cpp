@@ -181,6 +181,10 @@ DataResult<LevelRecord> LevelRecord::fromRecord(const Record& table, std::string
     level.filename = std::move(*filename);
     level.name = std::move(*name);
     level.money = money.asInt();
+    if (constexpr std::string_view prefix = "level_data_";
+        where.starts_with(prefix) && level.filename != where.substr(prefix.size())) {
+        log.warn(where + ": its short id \"" + level.filename + "\" does not match the file's name");
+    }
     if (const Value& bpm = table.get("bpm"); !bpm.isNil()) {
         if (bpm.isNumber() && bpm.asNumber() >= 1.0 && bpm.asNumber() <= 10000.0) {
             level.bpm = bpm.asInt();

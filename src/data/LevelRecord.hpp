@@ -56,8 +56,8 @@ struct LevelRecord {
     std::optional<int> bpm;
     std::map<std::string, bool, std::less<>> rooms; ///< room class name to offered or not, as the file says
     std::vector<WaveRecord> waves;                  ///< in play order
-    std::string nextLevel;                          ///< as written; see next
-    NextLevel next;
+    std::string nextLevel;                          ///< as written
+    NextLevel next;                                 ///< nextLevel read at load; the win screen follows it
 
     /// bpm, or the default 350.
     int tempo() const { return bpm.value_or(kDefaultTempo); }
@@ -73,7 +73,7 @@ struct LevelRecord {
 
     /// Loads the level file baseName from bundleRoot's level-data folder. A file that cannot be read, or whose
     /// record lacks rooms, waves, money, name or filename, is an error; bad waves and entries are skipped with a
-    /// console line.
+    /// console line, and so is a short id that does not match the file's name (the record's own id is kept).
     static DataResult<LevelRecord> load(std::string_view bundleRoot, std::string_view baseName);
     /// Builds a record from a table already read, as load does.
     static DataResult<LevelRecord> fromRecord(const Record& table, std::string_view baseName);

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -234,10 +233,18 @@ TEST(AnimationLists, FixedListsAreExact) {
     EXPECT_EQ(angry[9], "gul_red0010.png");
 }
 
+// A plain file name: lower-case letters, digits and "_", then the extension.
+bool isPlainName(std::string_view name, std::string_view extension) {
+    if (name.size() <= extension.size() || !name.ends_with(extension)) {
+        return false;
+    }
+    const std::string_view stem = name.substr(0, name.size() - extension.size());
+    return std::all_of(stem.begin(), stem.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
 TEST(AnimationLists, EveryListAnEnemyReadsExistsAndNamesItsKindOfFrame) {
     const AnimationLists& lists = shipped().animations;
-    const std::regex atlasFrame("[a-z0-9_]+\\.png");
-    const std::regex bossArt("[a-z0-9_]+\\.svg");
     const auto svg = svgAnimationListNames();
     for (std::string_view name : enemyAnimationListNames()) {
         SCOPED_TRACE(name);
@@ -246,7 +253,7 @@ TEST(AnimationLists, EveryListAnEnemyReadsExistsAndNamesItsKindOfFrame) {
         EXPECT_FALSE(list->empty());
         const bool isSvg = std::find(svg.begin(), svg.end(), name) != svg.end();
         for (const std::string& frame : *list) {
-            EXPECT_TRUE(std::regex_match(frame, isSvg ? bossArt : atlasFrame)) << frame;
+            EXPECT_TRUE(isPlainName(frame, isSvg ? ".svg" : ".png")) << frame;
         }
     }
     const std::set<std::string> frames = lists.atlasFrameNames();
@@ -269,14 +276,15 @@ TEST(DataFiles, BadLevelContentIsSkippedWithAConsoleLine) {
                                             "    { enemies = {} },\n"
                                             "    { time = 4 },\n"
                                             "  },\n"
-                                            "  money = 100, name = \"test\", filename = \"9_1\", bpm = \"fast\",\n"
+                                            "  money = 100, name = \"test\", filename = \"9_9\", bpm = \"fast\",\n"
                                             "}\n");
     DataResult<LevelRecord> loaded = LevelRecord::load(bundle.root(), "level_data_9_1");
     ASSERT_TRUE(loaded) << loaded.error;
     const LevelRecord& level = *loaded.value;
-    // RoomShooter = 1, the negative count, the entry without a class, the wave without time, the bad tempo and
-    // the missing next level: one line each.
-    EXPECT_EQ(loaded.warnings.size(), 6u);
+    // RoomShooter = 1, the negative count, the entry without a class, the wave without time, the bad tempo, the
+    // short id that is not the file's and the missing next level: one line each.
+    EXPECT_EQ(loaded.warnings.size(), 7u);
+    EXPECT_EQ(level.filename, "9_9");
     EXPECT_EQ(level.tempo(), kDefaultTempo);
     ASSERT_EQ(level.waves.size(), 2u);
     EXPECT_EQ(level.waves[0].spawnNames(), (std::vector<std::string>{"GullEnemy", "GullEnemy"}));
@@ -331,11 +339,11 @@ TEST(DataFiles, TheTuningFileIsKeptInByteOrder) {
     std::ifstream in(levelDataPath(test::bundleRoot(), "game_settings"));
     std::string line;
     std::vector<std::string> keys;
-    const std::regex entry("\t\\[\"([^\"]+)\"\\] = [^;]+;");
+    constexpr std::string_view open = "\t[\"";
     while (std::getline(in, line)) {
-        std::smatch m;
-        if (std::regex_match(line, m, entry)) {
-            keys.push_back(m[1]);
+        const std::size_t close = line.find("\"] = ");
+        if (line.starts_with(open) && close != std::string::npos && line.ends_with(";")) {
+            keys.push_back(line.substr(open.size(), close - open.size()));
         }
     }
     EXPECT_EQ(keys.size(), 273u);

@@ -133,9 +133,7 @@ TEST(Atlases, EveryLookedUpFrameExists) {
         EXPECT_TRUE(tiles.contains(name)) << "tiles lacks " << name;
     }
     const auto enemies = loadList("enemies");
-    const std::string animations =
-        std::string(ZM_SOURCE_DIR) + "/bundle/zellMorvo_/assets/levelData/AnimationTimings.lua";
-    const std::vector<std::string> animated = animationFrameNames(animations);
+    const std::vector<std::string> animated = animationFrameNames(std::string(ZM_SOURCE_DIR) + "/bundle");
     EXPECT_GT(animated.size(), 100u);
     for (const std::string& name : animated) {
         EXPECT_TRUE(enemies.contains(name)) << "enemies lacks " << name;

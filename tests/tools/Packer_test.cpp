@@ -134,6 +134,9 @@ TEST(FrameList, RoundTripsEveryFramesRectanglesAndTrim) {
         const PackedFrame& f = sheet.frames[i];
         const Value& v = frames.at(i + 1);
         EXPECT_EQ(v["name"].asText(), f.name);
+        if (i > 0) {
+            EXPECT_LT(sheet.frames[i - 1].name, f.name) << "frames are listed in byte order of their names";
+        }
         EXPECT_EQ(rectOf(v["spriteColorRect"]), f.colorRect) << f.name;
         EXPECT_EQ(rectOf(v["textureRect"]), f.textureRect) << f.name;
         EXPECT_EQ(v["spriteSourceSize"]["width"].asInt(), f.sourceWidth) << f.name;

@@ -3,7 +3,7 @@
 #include "Art.hpp"
 #include "FrameNames.hpp"
 #include "core/DataDumper.hpp"
-#include "core/TableReader.hpp"
+#include "data/AnimationLists.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -14,28 +14,13 @@
 
 namespace zm::atlas {
 
-std::vector<std::string> animationFrameNames(const std::string& animationsFile) {
-    std::ifstream in(animationsFile, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read the animation table " + animationsFile);
+std::vector<std::string> animationFrameNames(const std::string& dataDir) {
+    const DataResult<AnimationLists> lists = AnimationLists::load(dataDir);
+    if (!lists) {
+        throw std::runtime_error(lists.error);
     }
-    std::stringstream content;
-    content << in.rdbuf();
-    const ReadResult read = readTableLiteral(content.str());
-    if (!read) {
-        throw std::runtime_error(animationsFile + ": " + read.error);
-    }
-    std::vector<std::string> names;
-    std::set<std::string, std::less<>> seen;
-    for (const auto& [listName, list] : read.text->globals) {
-        for (std::size_t i = 1; i <= list.length(); ++i) {
-            const std::string_view name = list.at(i).asText();
-            if (name.ends_with(".png") && seen.insert(std::string(name)).second) {
-                names.emplace_back(name);
-            }
-        }
-    }
-    return names;
+    const std::set<std::string> names = lists.value->atlasFrameNames();
+    return {names.begin(), names.end()};
 }
 
 namespace {
@@ -72,8 +57,8 @@ std::vector<PackedSheet> buildSheets(const AtlasJob& job) {
         }
         return pack("tiles", images);
     });
-    auto enemies = std::async(std::launch::async,
-                              [&] { return pack("enemies", drawEnemies(animationFrameNames(job.animationsFile))); });
+    auto enemies =
+        std::async(std::launch::async, [&] { return pack("enemies", drawEnemies(animationFrameNames(job.dataDir))); });
     std::vector<std::future<PackedSheet>> backdrops;
     for (BackdropSheet& backdrop : drawBackdrops()) {
         backdrops.push_back(std::async(std::launch::async, [b = std::move(backdrop)] {

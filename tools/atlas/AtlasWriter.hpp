@@ -8,18 +8,18 @@
 
 namespace zm::atlas {
 
-/// What the generator reads: the font file of the glyphs and the enemy animation table, whose
-/// entries name the enemy frames to draw; and where it writes (the folder holding zellMorvo_/).
+/// What the generator reads: the font file of the glyphs and the data bundle (the folder holding
+/// zellMorvo_/) whose enemy animation table names the enemy frames to draw; and where it writes (the
+/// folder holding the zellMorvo_/ that the game loads).
 struct AtlasJob {
     std::string bundleDir;
     std::string fontFile;
-    std::string animationsFile;
+    std::string dataDir;
 };
 
-/// The distinct frame names of every sprite animation list in the animation table, in first-seen
-/// order. Lists of vector art (names not ending in ".png") are left out. Throws when the file cannot
-/// be read.
-std::vector<std::string> animationFrameNames(const std::string& animationsFile);
+/// Every frame of the animation table's atlas lists, read with the game's own loader, in byte order.
+/// Throws when the table cannot be read.
+std::vector<std::string> animationFrameNames(const std::string& dataDir);
 
 /// Draws and packs every sheet. Throws when a sheet is full or a backdrop layer's kept part is not
 /// the rectangle the backdrop loader expects.

@@ -51,14 +51,12 @@ double ridge(Canvas& c, const Profile& profile, double top, const Rgb& fill, dou
     Saved saved(cr);
     profilePath(cr, profile, shift + outline / 2);
     cairo_clip(cr);
-    const Profile lower{{{{profile.waves.empty() ? 1 : profile.waves[0][0], 10, 1.3}}, {{3, 6, 0.4}}}};
+    // The bands ripple a little more than the edge, so they do not read as copies of it.
+    Profile banded = profile;
+    banded.waves.push_back({profile.waves.empty() ? 1 : profile.waves[0][0], 10, 1.3});
+    banded.waves.push_back({3, 6, 0.4});
     for (int band = 1; band <= 3; ++band) {
-        profilePath(cr, Profile{[&] {
-                        auto waves = profile.waves;
-                        waves.insert(waves.end(), lower.waves.begin(), lower.waves.end());
-                        return waves;
-                    }()},
-                    shift + band * 130.0);
+        profilePath(cr, banded, shift + band * 130.0);
         c.fill(fill.darker(0.07 * band));
     }
     cairo_new_path(cr);
@@ -137,6 +135,23 @@ void building(Canvas& c, double x, double groundY, double w, double h, const Rgb
     }
 }
 
+/// Lays a row of `count` buildings across exactly one layer width (gaps included), so the row continues
+/// seamlessly when the layer repeats sideways; `draw` gets each building's left edge, width and index.
+void skylineRow(int count, double gap, const std::function<double(int)>& weight,
+                const std::function<void(double, double, int)>& draw) {
+    double total = 0;
+    for (int i = 0; i < count; ++i) {
+        total += weight(i);
+    }
+    const double scale = (W - count * gap) / total;
+    double x = gap / 2;
+    for (int i = 0; i < count; ++i) {
+        const double w = weight(i) * scale;
+        draw(x, w, i);
+        x += w + gap;
+    }
+}
+
 /// Clears the rows above and below `kept`, so the layer's kept part is exactly that band.
 void clearOutside(Canvas& c, const PixelRect& kept) {
     Saved saved(c.cr());
@@ -151,8 +166,8 @@ using LayerPainter = std::function<void(Canvas&, int top)>;
 // ---- the five worlds, layers 1 (near) to 3 (far) ----------------------------------------------------
 
 void desert1(Canvas& c, int top) {
-    const double shift = ridge(c, {{{{2, 18, 0.3}}, {{5, 6, 1.0}}}}, top + 60, Rgb::bytes(245, 190, 90));
     const Profile dune{{{{2, 18, 0.3}}, {{5, 6, 1.0}}}};
+    const double shift = ridge(c, dune, top + 60, Rgb::bytes(245, 190, 90));
     cactus(c, 120, dune.at(120) + shift + 14, 1.0, Rgb::bytes(90, 170, 80));
     cactus(c, 470, dune.at(470) + shift + 14, 0.8, Rgb::bytes(90, 170, 80));
     // a tall cactus sets the layer's top edge
@@ -190,6 +205,34 @@ void beach1(Canvas& c, int top) {
     const Profile sand{{{{1, 12, 0.7}}, {{3, 6, 0.1}}}};
     const double shift = ridge(c, sand, top + 150, Rgb::bytes(245, 225, 150));
     palm(c, 70, sand.at(70) + shift + 20, 1.1, palette::brown, Rgb::bytes(80, 180, 90));
+    // a striped sunshade and a towel
+    const double shadeY = sand.at(250) + shift + 40;
+    c.strokeLine(250, shadeY + 10, 262, shadeY - 80, kInk, 5);
+    cairo_new_path(c.cr());
+    cairo_arc(c.cr(), 262, shadeY - 78, 56, M_PI, 2 * M_PI);
+    cairo_close_path(c.cr());
+    c.fillOutlined(palette::white, 4);
+    {
+        Saved saved(c.cr());
+        cairo_new_path(c.cr());
+        cairo_arc(c.cr(), 262, shadeY - 78, 56, M_PI, 2 * M_PI);
+        cairo_close_path(c.cr());
+        cairo_clip(c.cr());
+        for (int i = 0; i < 3; ++i) {
+            c.polygon({{262, shadeY - 78}, {206 + i * 38, shadeY - 60}, {225 + i * 38, shadeY - 160}});
+        }
+        c.fill(palette::red);
+    }
+    cairo_new_path(c.cr());
+    cairo_arc(c.cr(), 262, shadeY - 78, 56, M_PI, 2 * M_PI);
+    cairo_close_path(c.cr());
+    c.setColor(kInk);
+    cairo_set_line_width(c.cr(), 4);
+    cairo_stroke(c.cr());
+    c.roundRect(280, shadeY - 4, 80, 22, 4);
+    c.fillOutlined(Rgb::bytes(80, 190, 220), 4);
+    c.strokeLine(300, shadeY - 2, 300, shadeY + 16, palette::white, 4);
+    c.strokeLine(340, shadeY - 2, 340, shadeY + 16, palette::white, 4);
     // the beach hut's flag sets the top edge
     const double hutY = sand.at(450) + shift + 30;
     c.roundRect(400, hutY - 90, 110, 100, 6);
@@ -205,12 +248,12 @@ void beach1(Canvas& c, int top) {
 
 void beach2(Canvas& c, int top) {
     const Profile sea{{{{4, 3, 0}}, {{9, 1.5, 1}}}};
-    const double shift = ridge(c, sea, top + 200, Rgb::bytes(60, 180, 210));
-    for (int i = 0; i < 6; ++i) {
-        const double y = top + 240 + i * 40;
-        c.strokeLine(40 + i * 90 % 560, y, 100 + i * 90 % 560, y, palette::white, 4);
+    ridge(c, sea, top + 200, Rgb::bytes(60, 180, 210));
+    // glints on the water
+    for (int i = 0; i < 9; ++i) {
+        const double x = 30 + (i * 233) % 580, y = top + 250 + (i * 67) % 300;
+        c.strokeLine(x, y, x + 26 + (i % 3) * 10, y, palette::white, 4);
     }
-    (void)shift;
     c.ellipse(310, top + 236, 90, 22);
     c.fillOutlined(Rgb::bytes(245, 225, 150), 4);
     palm(c, 300, top + 228, 1.6, palette::brown.lighter(0.1), Rgb::bytes(60, 160, 90));
@@ -246,6 +289,25 @@ void forest1(Canvas& c, int top) {
     }
     pine(c, 560, top + 141, 1.35, Rgb::bytes(40, 110, 65));
     pine(c, 80, top + 150, 1.3, Rgb::bytes(40, 110, 65));
+    // a log cabin with a smoking chimney
+    const double groundY = hill.at(320) + shift + 40;
+    c.roundRect(342, groundY - 96, 16, 40, 2);
+    c.fillOutlined(Rgb::bytes(170, 90, 70), 4);
+    for (int i = 0; i < 3; ++i) {
+        c.circle(352 + i * 8, groundY - 110 - i * 18, 7 + i * 2);
+        c.fillOutlined(palette::white, 3);
+    }
+    c.roundRect(270, groundY - 56, 100, 60, 4);
+    c.fillOutlined(palette::brown, 4);
+    for (int i = 1; i < 4; ++i) {
+        c.strokeLine(274, groundY - 56 + i * 15, 366, groundY - 56 + i * 15, palette::brown.darker(0.3), 3);
+    }
+    c.polygon({{258, groundY - 52}, {320, groundY - 96}, {382, groundY - 52}});
+    c.fillOutlined(palette::red.darker(0.2), 4);
+    c.roundRect(296, groundY - 40, 22, 44, 3);
+    c.fillOutlined(palette::brown.darker(0.35), 3);
+    c.roundRect(332, groundY - 42, 22, 18, 3);
+    c.fillOutlined(palette::windowLight, 3);
 }
 
 void forest2(Canvas& c, int top) {
@@ -263,8 +325,8 @@ void forest3(Canvas& c, int top) {
     struct Peak {
         double x, y, half;
     };
-    for (const Peak& p : {Peak{140, top - 2.0, 260}, Peak{460, top + 120.0, 240}, Peak{-180, top + 120.0, 240},
-                          Peak{820, top - 2.0, 260}}) {
+    for (const Peak& p : {Peak{140, top - 2.0, 260}, Peak{330, top + 260.0, 200}, Peak{460, top + 120.0, 240},
+                          Peak{-180, top + 120.0, 240}, Peak{820, top - 2.0, 260}}) {
         c.polygon({{p.x - p.half, H + 10}, {p.x, p.y}, {p.x + p.half, H + 10}});
         c.fillOutlined(rock, 5);
         const double snow = 120;
@@ -283,15 +345,11 @@ void forest3(Canvas& c, int top) {
 void night1(Canvas& c, int top) {
     const Rgb wall = Rgb::bytes(40, 50, 90);
     ridge(c, {{{{1, 2, 0}}}}, top + 200, wall.darker(0.2), 4);
-    double x = -20;
-    int i = 0;
-    while (x < W) {
-        const double w = 80 + (i * 37) % 50;
-        const double h = 120 + (i * 53) % 70;
-        building(c, x, top + 240, w, h, wall.lighter((i % 3) * 0.05), palette::windowLight, 0.55);
-        x += w + 6;
-        ++i;
-    }
+    skylineRow(
+        6, 6, [](int i) { return 80.0 + (i * 37) % 50; },
+        [&](double x, double w, int i) {
+            building(c, x, top + 240, w, 120 + (i * 53) % 70, wall.lighter((i % 3) * 0.05), palette::windowLight, 0.55);
+        });
     // the water tower on a roof marks the top edge
     c.strokeLine(300, top + 40, 300, top + 110, kInk, 4);
     c.strokeLine(340, top + 40, 340, top + 110, kInk, 4);
@@ -301,15 +359,15 @@ void night1(Canvas& c, int top) {
 
 void night2(Canvas& c, int top) {
     const Rgb wall = Rgb::bytes(70, 60, 130);
-    double x = -10;
-    int i = 0;
-    while (x < W) {
-        const double w = 70 + (i * 29) % 40;
-        const double h = 280 + (i * 71) % 200;
-        building(c, x, H - 10, w, h, wall.lighter((i % 2) * 0.06), palette::windowLight.lighter(0.2), 0.35);
-        x += w + 10;
-        ++i;
-    }
+    // the street along the bottom keeps the layer full width
+    cairo_rectangle(c.cr(), 0, H - 60, W, 60);
+    c.fill(wall.darker(0.3));
+    skylineRow(
+        7, 10, [](int i) { return 70.0 + (i * 29) % 40; },
+        [&](double x, double w, int i) {
+            building(c, x, H - 10, w, 280 + (i * 71) % 200, wall.lighter((i % 2) * 0.06),
+                     palette::windowLight.lighter(0.2), 0.35);
+        });
     // a spire with a beacon
     c.polygon({{410, top + 160}, {430, top + 10}, {450, top + 160}});
     c.fillOutlined(wall.lighter(0.1), 4);
@@ -326,16 +384,13 @@ void night3(Canvas& c, int top) {
     c.setColor(Rgb::bytes(235, 225, 180));
     cairo_fill(c.cr());
     const Rgb far = Rgb::bytes(110, 90, 170);
-    double x = -5;
-    int i = 0;
-    while (x < W) {
-        const double w = 50 + (i * 23) % 40;
-        const double h = 330 + (i * 97) % 260;
-        c.roundRect(x, H - h, w, h + 10, 2);
-        c.fillOutlined(far.lighter((i % 3) * 0.05), 4);
-        x += w + 4;
-        ++i;
-    }
+    cairo_rectangle(c.cr(), 0, H - 120, W, 120);
+    c.fill(far.darker(0.1));
+    skylineRow(
+        10, 4, [](int i) { return 50.0 + (i * 23) % 40; },
+        [&](double x, double w, int i) {
+            building(c, x, H, w, 330 + (i * 97) % 260, far.lighter((i % 3) * 0.05), far.lighter(0.45), 0.2);
+        });
     c.roundRect(90, top + 290, 60, H, 3);
     c.fillOutlined(far.lighter(0.08), 4);
     c.roundRect(104, top + 200, 32, 100, 3);
@@ -389,16 +444,24 @@ void mars3(Canvas& c, int top) {
     c.circle(200, top + 4.5, 6);
     c.setColor(palette::white, 0.8);
     cairo_fill(c.cr());
+    // The ring passes behind the planet at the top and in front of it below.
+    const auto ring = [&](bool front) {
+        Saved saved(c.cr());
+        cairo_rectangle(c.cr(), 300, front ? top + 200 : top + 100, 320, 100);
+        cairo_clip(c.cr());
+        for (const auto& [width, colour] : {std::pair{10.0, kInk}, std::pair{5.0, Rgb::bytes(250, 200, 120)}}) {
+            c.ellipse(460, top + 200, 120, 22);
+            c.setColor(colour);
+            cairo_set_line_width(c.cr(), width);
+            cairo_stroke(c.cr());
+        }
+    };
+    ring(false);
     c.circle(460, top + 200, 70);
     c.fillOutlined(Rgb::bytes(180, 230, 120), 5);
-    c.ellipse(460, top + 200, 120, 22);
-    c.setColor(kInk);
-    cairo_set_line_width(c.cr(), 10);
-    cairo_stroke(c.cr());
-    c.ellipse(460, top + 200, 120, 22);
-    c.setColor(Rgb::bytes(250, 200, 120));
-    cairo_set_line_width(c.cr(), 5);
-    cairo_stroke(c.cr());
+    c.ellipse(440, top + 170, 30, 12);
+    c.fill(Rgb::bytes(150, 210, 100));
+    ring(true);
     ridge(c, {{{{1, 30, 0.2}}, {{3, 14, 1.7}}}}, top + 560, Rgb::bytes(170, 110, 170));
 }
 

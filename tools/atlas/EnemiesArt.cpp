@@ -46,7 +46,7 @@ struct Walker {
     Rgb top, legs, skin, hat;
     enum class Hat { none, cap, swimcap, helmet } hatKind = Hat::none;
     bool angry = false;
-    double bulk = 1.0;
+    bool wrench = false; ///< the mechanic strikes with a spanner
 };
 
 void drawWalker(Canvas& c, const Walker& w, const Pose& pose) {
@@ -71,16 +71,15 @@ void drawWalker(Canvas& c, const Walker& w, const Pose& pose) {
         const double a = k * sw;
         const double footX = cx + k * 4 + 20 * a;
         const double footY = 138 + lift * 0.3 - (a < 0 ? -10 * a : 0);
-        bentLimb(cx + k * 6, hipY, footX, footY, 7, k < 0 ? w.legs.darker(0.15) : w.legs, 11 * w.bulk,
-                 kInk.lighter(0.25), 8);
+        bentLimb(cx + k * 6, hipY, footX, footY, 7, k < 0 ? w.legs.darker(0.15) : w.legs, 11, kInk.lighter(0.25), 8);
         if (k < 0) {
             // back arm, behind the body
-            bentLimb(cx - 4, shoulderY + 4, cx - 4 + 18 * sw, shoulderY + 28, -5, w.top.darker(0.15), 9 * w.bulk,
+            bentLimb(cx - 4, shoulderY + 4, cx - 4 + 18 * sw, shoulderY + 28, -5, w.top.darker(0.15), 9,
                      w.skin.darker(0.1), 5.5);
         }
     }
     // body
-    c.roundRect(cx - 19 * w.bulk, shoulderY - 4, 38 * w.bulk, hipY - shoulderY + 10, 12);
+    c.roundRect(cx - 19, shoulderY - 4, 38, hipY - shoulderY + 10, 12);
     c.fillOutlined(w.top, 4);
     if (w.hatKind == Walker::Hat::helmet) {
         c.strokeLine(cx - 10, shoulderY - 2, cx - 10, hipY + 4, w.top.darker(0.25), 4);
@@ -131,9 +130,19 @@ void drawWalker(Canvas& c, const Walker& w, const Pose& pose) {
     }
     // front arm: swings while running, strikes forward while hitting
     if (hitting) {
-        const double a = -1.9 + 1.7 * pose.phase();
+        const double a = -2.0 + 2.4 * pose.phase();
         const double hx = cx + 8 + 36 * std::cos(a), hy = shoulderY + 6 + 36 * std::sin(a);
         limb(c, cx + 6, shoulderY + 6, hx, hy, w.top, 9);
+        if (w.wrench) {
+            // the spanner points on along the arm
+            const double ux = std::cos(a), uy = std::sin(a);
+            limb(c, hx, hy, hx + 22 * ux, hy + 22 * uy, palette::grey.lighter(0.3), 6);
+            c.circle(hx + 25 * ux, hy + 25 * uy, 7);
+            c.fillOutlined(palette::grey.lighter(0.3), 3);
+            c.circle(hx + 28 * ux, hy + 28 * uy, 3.5);
+            c.setColor(w.top);
+            cairo_fill(c.cr());
+        }
         c.circle(hx, hy, 7);
         c.fillOutlined(w.skin, 3);
     } else {
@@ -216,7 +225,7 @@ void drawAlien(Canvas& c, const Pose& pose) {
     c.roundRect(72, 52, 18, 10, 3);
     c.fillOutlined(palette::grey, 2.5);
     if (glow > 0.05) {
-        c.circle(93, 57, 3 + 5 * glow);
+        c.circle(92, 57, 2 + 4 * glow);
         c.setColor(Rgb::bytes(200, 255, 120), 0.9);
         cairo_fill(c.cr());
     }
@@ -232,7 +241,7 @@ void drawGull(Canvas& c, const Pose& pose, bool angry) {
     const Rgb wingColour = angry ? Rgb::bytes(200, 90, 90) : Rgb::bytes(200, 205, 215);
     // A swept wing from the shoulder to a tip that rises and falls with the beat, with dark feather tips.
     auto drawWing = [&](double shade, double sx) {
-        const double tipX = sx - 40, tipY = 52 - 44 * wing;
+        const double tipX = sx - 40, tipY = 52 - 40 * wing;
         auto outline = [&] {
             cairo_new_path(c.cr());
             cairo_move_to(c.cr(), sx, 54);
@@ -382,7 +391,7 @@ void drawSnake(Canvas& c, const Pose& pose, const Rgb& colour) {
     cairo_new_path(cr);
     for (int i = 0; i <= 30; ++i) {
         const double x = 10 + i * 2.4;
-        const double y = 28 - 5 * std::sin(i * 0.45 - 2 * M_PI * pose.phase()) * (i / 30.0 + 0.3);
+        const double y = 26 - 5 * std::sin(i * 0.45 - 2 * M_PI * pose.phase()) * (i / 30.0 + 0.3);
         cairo_line_to(cr, x, y);
     }
     cairo_set_line_width(cr, 16);
@@ -391,10 +400,10 @@ void drawSnake(Canvas& c, const Pose& pose, const Rgb& colour) {
     cairo_set_line_width(cr, 10);
     c.setColor(colour);
     cairo_stroke(cr);
-    c.ellipse(82, 24, 12, 9);
+    c.ellipse(82, 22, 12, 9);
     c.fillOutlined(colour, 3);
-    eye(c, 85, 20, 3.5, false);
-    c.strokeLine(93, 27, 95, 29, palette::red, 2);
+    eye(c, 85, 18, 3.5, false);
+    c.strokeLine(92, 25, 94, 27, palette::red, 2);
 }
 
 void drawRat(Canvas& c, const Pose& pose, const Rgb& fur) {
@@ -402,7 +411,7 @@ void drawRat(Canvas& c, const Pose& pose, const Rgb& fur) {
     cairo_t* cr = c.cr();
     cairo_new_path(cr);
     cairo_move_to(cr, 24, 36);
-    cairo_curve_to(cr, 10, 38, 6, 30 + 6 * sw, 2, 20);
+    cairo_curve_to(cr, 12, 38, 8, 30 + 6 * sw, 5, 20);
     cairo_set_line_width(cr, 5);
     c.setColor(kInk);
     cairo_stroke_preserve(cr);
@@ -447,6 +456,10 @@ void drawCloud(Canvas& c, const Pose& pose, bool angry) {
     if (attack) {
         c.ellipse(61, 80, 6, 3 + 5 * puff);
         c.fillOutlined(kInk.lighter(0.2), 2);
+        if (puff > 0.5) {
+            c.polygon({{56, 94}, {48, 107}, {56, 107}, {50, 115}, {66, 101}, {58, 101}, {64, 94}});
+            c.fillOutlined(palette::gold, 2.5);
+        }
     } else {
         cairo_new_path(c.cr());
         cairo_arc(c.cr(), 61, 74, 6, 0.3, M_PI - 0.3);
@@ -533,7 +546,7 @@ const std::map<std::string, Family>& families() {
           [](Canvas& c, const Pose& p) {
               drawWalker(c,
                          {Rgb::bytes(80, 110, 200), Rgb::bytes(80, 110, 200), palette::skinDark, palette::gold,
-                          Walker::Hat::helmet},
+                          Walker::Hat::helmet, false, true},
                          p);
           }}},
         {"yeti", {150, 150, drawYeti}},
@@ -595,8 +608,8 @@ ParsedName parseName(const std::string& name) {
 
 LooseImage bolt() {
     // Drawn white and light: the game tints enemy shots with its own colours.
-    Canvas c(18, 34);
-    c.polygon({{11, 1}, {3, 18}, {9, 18}, {6, 33}, {15, 13}, {9, 13}, {13, 1}});
+    Canvas c(18, 36);
+    c.polygon({{11, 2}, {3, 19}, {9, 19}, {6, 34}, {15, 14}, {9, 14}, {13, 2}});
     c.fillOutlined(white, 1.6);
     return c.finish("bolt.png");
 }

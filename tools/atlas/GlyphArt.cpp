@@ -18,7 +18,7 @@ constexpr int kCellHeight = 67;
 // title's first word fit its 60-unit line at the scale where the wrap measures glyphs twice as wide.
 constexpr double kFontSize = 54;
 constexpr double kCondense = 0.62;
-constexpr double kBaseline = 52.0;
+constexpr double kBaseline = 53.0;
 // Half the stroke added around each letter, and the extra advance that lets the narrow face breathe.
 constexpr double kEmbolden = 0.6;
 constexpr double kTracking = 1;

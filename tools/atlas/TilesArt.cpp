@@ -102,18 +102,19 @@ LooseImage freezeBall() {
 // A round sea-mine in the world's colour; open, its studs stand out and its eye lights up.
 LooseImage mine(const std::string& id, bool open) {
     const Rgb accent = worldAccent(id);
-    Canvas c(40, 40);
+    // Both states share one canvas, so the open mine stays centred where the closed one lay.
+    Canvas c(46, 46);
     const double studOut = open ? 17.5 : 14.0;
     for (int i = 0; i < 8; ++i) {
         const double a = i * M_PI / 4;
-        c.circle(20 + studOut * std::cos(a), 20 + studOut * std::sin(a), open ? 3.2 : 2.6);
+        c.circle(23 + studOut * std::cos(a), 23 + studOut * std::sin(a), open ? 3.2 : 2.6);
         c.fillOutlined(accent.darker(0.35), 1.8);
     }
-    c.circle(20, 20, 12);
+    c.circle(23, 23, 12);
     c.fillOutlined(accent, 2.5);
-    c.circle(20, 20, 4.5);
+    c.circle(23, 23, 4.5);
     c.fillOutlined(open ? Rgb::bytes(255, 60, 50) : accent.darker(0.5), 1.8);
-    shine(c, 15.5, 15, 2.5);
+    shine(c, 18.5, 18, 2.5);
     return c.finish((open ? "mine_open_" : "mine_closed_") + id + ".png");
 }
 
@@ -179,7 +180,7 @@ LooseImage snowflake() {
     Canvas c(26, 26);
     for (int i = 0; i < 3; ++i) {
         const double a = i * M_PI / 3;
-        const double dx = 11 * std::cos(a), dy = 11 * std::sin(a);
+        const double dx = 10.2 * std::cos(a), dy = 10.2 * std::sin(a);
         c.strokeLine(13 - dx, 13 - dy, 13 + dx, 13 + dy, palette::ice.darker(0.3), 4.5);
     }
     for (int i = 0; i < 3; ++i) {
@@ -207,8 +208,8 @@ LooseImage dollar() {
     cairo_curve_to(cr, 15, 5, 6, 5, 6, 10);
     cairo_curve_to(cr, 6, 15, 16, 14, 16, 20);
     cairo_curve_to(cr, 16, 25, 7, 25, 5.5, 21);
-    cairo_move_to(cr, 11, 3);
-    cairo_line_to(cr, 11, 27);
+    cairo_move_to(cr, 11, 4);
+    cairo_line_to(cr, 11, 26);
     cairo_set_line_width(cr, 7);
     c.setColor(Canvas::ink());
     cairo_stroke_preserve(cr);
@@ -222,8 +223,8 @@ LooseImage dollar() {
 LooseImage bellhop(int step) {
     Canvas c(34, 46);
     const double swing = step == 1 ? 4 : -4;
-    c.strokeLine(15, 30, 15 - swing, 43, Canvas::ink(), 5);
-    c.strokeLine(19, 30, 19 + swing, 43, Canvas::ink(), 5);
+    c.strokeLine(15, 30, 15 - swing, 42.5, Canvas::ink(), 5);
+    c.strokeLine(19, 30, 19 + swing, 42.5, Canvas::ink(), 5);
     c.roundRect(9, 16, 16, 17, 4);
     c.fillOutlined(palette::red, 2);
     c.strokeLine(17, 18, 17, 31, palette::gold, 1.5);
@@ -231,7 +232,7 @@ LooseImage bellhop(int step) {
     c.fillOutlined(palette::brown, 2);
     c.circle(17, 10, 6);
     c.fillOutlined(palette::skin, 2);
-    c.roundRect(11, 1.5, 12, 5, 1.5);
+    c.roundRect(11, 2, 12, 5, 1.5);
     c.fillOutlined(palette::red, 2);
     return c.finish("bellhop_" + std::to_string(step) + ".png");
 }

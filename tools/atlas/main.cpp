@@ -10,21 +10,23 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    std::string bundle, font, animations;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i];
-        (flag == "--bundle"       ? bundle
-         : flag == "--font"       ? font
-         : flag == "--animations" ? animations
-                                  : bundle) = argv[i + 1];
+    std::map<std::string, std::string> options = {{"--bundle", ""}, {"--font", ""}, {"--data", ""}};
+    bool understood = argc % 2 == 1;
+    for (int i = 1; understood && i + 1 < argc; i += 2) {
+        const auto option = options.find(argv[i]);
+        understood = option != options.end();
+        if (understood) {
+            option->second = argv[i + 1];
+        }
     }
-    if (bundle.empty() || font.empty() || animations.empty()) {
-        std::fprintf(stderr, "usage: %s --bundle DIR --font FILE.ttf --animations FILE\n", argv[0]);
+    const zm::atlas::AtlasJob job{options["--bundle"], options["--font"], options["--data"]};
+    if (!understood || job.bundleDir.empty() || job.fontFile.empty() || job.dataDir.empty()) {
+        std::fprintf(stderr, "usage: %s --bundle DIR --font FILE.ttf --data DIR\n", argv[0]);
         return 2;
     }
     try {
         const auto start = std::chrono::steady_clock::now();
-        const int frames = zm::atlas::writeAtlases({bundle, font, animations});
+        const int frames = zm::atlas::writeAtlases(job);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("atlases: %d frames in %.1f s\n", frames, seconds);
     } catch (const std::exception& e) {

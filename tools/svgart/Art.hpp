@@ -33,8 +33,8 @@ Canvas bomberPlane();
 Canvas bomb();
 Canvas sawBossBody();
 Canvas saw();
-Canvas deathStar(int frame);
-Canvas crab(std::string_view pose, int frame); ///< pose "idle", "attack" or "walk"
+Canvas deathStar(int frame);                   ///< 1..3, powering up
+Canvas crab(std::string_view pose, int frame); ///< pose "idle", "attack", "left" or "right"
 
 // Interface.
 Canvas topBar(const Palette& p);

@@ -1,6 +1,6 @@
 #include "Art.hpp"
 #include "Pieces.hpp"
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 
 #include <array>
 #include <cmath>
@@ -20,8 +20,15 @@ void paintStorm(Canvas& c, double open, double puff, bool squint, bool withMouth
         c.oquad({x, 190}, {x + 16, 190}, {x + 2, 222}, {x - 8, 222}, kGold, 3);
         c.oquad({x - 8, 214}, {x + 6, 214}, {x - 12, 238}, {x - 14, 238}, kGold, 3);
     }
-    cloudPuff(c, 6, 6 - puff * 4, 348, 200 + puff * 8, kStorm, 5);
+    cloudPuff(c, 6, 22 - puff * 4, 348, 190 + puff * 8, kStorm, 5);
     c.ellipse(180, 176, 140, 26, darker(kStorm, 0.15));
+    // A small crown: this cloud is the boss of the others.
+    const double crownY = 34;
+    for (double x : {150.0, 180.0, 210.0}) {
+        c.oquad({x - 14, crownY}, {x, crownY - 26}, {x, crownY - 26}, {x + 14, crownY}, kGold, 3);
+    }
+    c.orect(136, crownY - 4, 88, 16, kGold, 3);
+    c.ocircle(180, crownY + 4, 5, kRed, 2);
     // Cheeks, brows and eyes.
     for (double side : {-1.0, 1.0}) {
         const double ex = 180 + side * 52;
@@ -225,13 +232,14 @@ void paintSaw(Canvas& c) {
 
 void paintDeathStar(Canvas& c, int frame) {
     const Color hull{150, 170, 160};
-    // The gun hangs from the centre to the bottom edge: its point is the box's bottom centre.
-    c.ocircle(130, 130, 112, hull, 5);
-    c.ellipse(130, 130, 112, 14, darker(hull, 0.25));
+    // The hull fills the box, so the box's centre is the turning centre; the gun hangs from the centre to the
+    // bottom edge, where its point lies.
+    c.ocircle(130, 130, 125, hull, 5);
+    c.ellipse(130, 130, 125, 14, darker(hull, 0.25));
     for (double y : {70.0, 190.0}) {
         for (double x = 50; x <= 210; x += 32) {
             const double dx = x - 130, dy = y - 130;
-            if (dx * dx + dy * dy < 100 * 100) {
+            if (dx * dx + dy * dy < 110 * 110) {
                 c.rect(x - 10, y - 6, 20, 12, darker(hull, 0.12));
             }
         }
@@ -240,10 +248,10 @@ void paintDeathStar(Canvas& c, int frame) {
     // Lights powering up one by one, and the eye dish.
     for (int i = 0; i < 6; ++i) {
         const double x = 50 + i * 32;
-        const bool lit = i < frame;
+        const bool lit = i < frame * 2;
         c.ocircle(x, 130, 6, lit ? rgb(170, 255, 160) : darker(hull, 0.4), 2);
     }
-    const double glow = frame / 6.0;
+    const double glow = frame / 3.0;
     c.ocircle(176, 82, 30, darker(hull, 0.3), 4);
     c.circle(176, 82, 30 + 16 * glow, rgb(100, 255, 150), 0.25 * glow);
     c.circle(176, 82, 18, mix(rgb(40, 60, 50), rgb(120, 255, 160), glow));
@@ -262,16 +270,18 @@ Canvas crab(std::string_view pose, int frame) {
         p.bob = frame == 2 ? -3 : 0;
         p.blink = frame == 3;
     } else if (pose == "attack") {
-        static constexpr std::array<double, 6> kLift{-30, -60, -86, 20, 10, -10};
-        static constexpr std::array<double, 6> kReach{0, 0, -10, 40, 34, 10};
-        static constexpr std::array<double, 6> kPincer{0.5, 0.8, 1.0, 0.1, 0.2, 0.4};
+        // Raise, raise higher, open wide, wind up, strike down, recover.
+        static constexpr std::array<double, 6> kLift{-30, -60, -86, -96, 22, 6};
+        static constexpr std::array<double, 6> kReach{0, 0, -6, -14, 40, 16};
+        static constexpr std::array<double, 6> kPincer{0.5, 0.8, 1.0, 1.0, 0.05, 0.3};
         p.clawLift = kLift[frame - 1];
         p.clawReach = kReach[frame - 1];
         p.pincer = kPincer[frame - 1];
-        p.bob = frame == 4 ? 8 : 0;
+        p.bob = frame == 5 ? 8 : 0;
     } else {
+        // Walking: the right-hand list steps the other way round.
         static constexpr std::array<double, 4> kPhase{-1, 0, 1, 0};
-        p.legPhase = kPhase[frame - 1];
+        p.legPhase = kPhase[frame - 1] * (pose == "right" ? -1 : 1);
         p.bob = frame % 2 == 0 ? -4 : 0;
         p.clawLift = frame % 2 == 0 ? -8 : 0;
     }

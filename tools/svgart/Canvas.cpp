@@ -255,7 +255,7 @@ void Canvas::oline(Pt a, Pt b, double width, Color fill, double s, Color ink) {
 
 void Canvas::star(double cx, double cy, double r, Color fill, Color ink) {
     const auto drawStar = [&](double outer, Color color) {
-        const double inner = outer * 0.45;
+        const double inner = outer * 0.5;
         for (int i = 0; i < 5; ++i) {
             const double a = -std::numbers::pi / 2 + i * 2 * std::numbers::pi / 5;
             const double step = std::numbers::pi / 5;
@@ -265,7 +265,7 @@ void Canvas::star(double cx, double cy, double r, Color fill, Color ink) {
             quad(tip, right, {cx, cy}, left, color);
         }
     };
-    drawStar(r + 2.5, ink);
+    drawStar(r + std::min(2.5, r * 0.3), ink);
     drawStar(r, fill);
 }
 

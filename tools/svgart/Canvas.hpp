@@ -22,8 +22,8 @@ Color mix(Color a, Color b, double t);
 Color lighter(Color c, double t);
 Color darker(Color c, double t);
 
-/// The one outline colour of every picture: a warm near-black.
-inline constexpr Color kInk{46, 28, 38};
+/// The one outline colour of every picture, shared with the sprite atlases: a warm near-black.
+inline constexpr Color kInk{43, 30, 38};
 inline constexpr Color kWhite{255, 255, 255};
 
 struct Pt {

@@ -119,15 +119,18 @@ Canvas laserTurret(const Palette& p, int level) {
 }
 
 void paintMineTube(Canvas& c, const Palette& p, int level) {
-    const double w = 18 + 3 * level, len = 34 + 4 * level;
+    // A mortar that flares toward its mouth; a level's bands count up its strength.
+    const double w = 16 + 3 * level, len = 34 + 4 * level, mouth = w + 6;
     const Color body = darker(mix(p.trim, p.metal, 0.5), 0.1);
-    c.orect(-w / 2, -len, w, len + 6, body, 3);
-    c.rect(-w / 2 + 3, -len + 2, w * 0.25, len, lighter(body, 0.3));
+    c.oquad({-w / 2, 6}, {w / 2, 6}, {mouth / 2, -len}, {-mouth / 2, -len}, body, 3);
+    c.quad({-w / 2 + 3, 4}, {-w / 2 + 3 + w * 0.2, 4}, {-mouth / 2 + 3 + w * 0.2, -len + 2}, {-mouth / 2 + 3, -len + 2},
+           lighter(body, 0.3));
     for (int i = 0; i < level; ++i) {
-        c.rect(-w / 2, -len + 12 + i * 6, w, 3, p.accent);
+        const double y = -len + 12 + i * 6, half = w / 2 + (mouth - w) / 2 * (6 - y) / (6 + len);
+        c.rect(-half, y, 2 * half, 3, p.accent);
     }
-    c.orect(-w / 2 - 4, -len - 4, w + 8, 9, darker(body, 0.3), 3);
-    c.ellipse(0, -len, w / 2 - 1, 3, kInk);
+    c.oellipse(0, -len, mouth / 2 + 2, 5, darker(body, 0.3), 3);
+    c.ellipse(0, -len, mouth / 2 - 3, 2.5, kInk);
 }
 
 void paintMineCover(Canvas& c, const Palette& p, int level) {

@@ -1,7 +1,8 @@
 #include "Art.hpp"
 #include "Pieces.hpp"
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -215,7 +216,7 @@ Canvas winPanel(const Palette& p) {
         c.region(b.id, b.x, 272, 160, 108);
     }
     // A dark board that keeps the white score rows readable.
-    c.round(20, 400, 560, 580, 30, rgb(30, 20, 44), 0.45);
+    c.oround(24, 404, 552, 572, 30, mix(darker(p.bottom, 0.7), rgb(30, 20, 44), 0.5), 4);
     return c;
 }
 
@@ -345,7 +346,7 @@ Canvas draftBottom(const Palette& p, bool ipad) {
     Scatter s{3};
     c.rect(0, h - 40, 640, 40, darker(p.ground, 0.2));
     for (double x = 0; x < 640;) {
-        const double w = 50 + s.next() * 50, top = 20 + s.next() * (h - 90);
+        const double w = std::min(50 + s.next() * 50, 640 - x), top = 20 + s.next() * (h - 90);
         c.orect(x + 3, top, w - 6, h - 40 - top, s.next() < 0.5 ? p.wall : lighter(p.bottom, 0.3), 3);
         for (double wy = top + 12; wy < h - 56; wy += 26) {
             for (double wx = x + 12; wx < x + w - 20; wx += 20) {

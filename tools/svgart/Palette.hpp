@@ -15,19 +15,19 @@ struct Palette {
     Color trim;                      ///< frames, ceilings, roofs
     Color floor;
     Color glass;  ///< windows
-    Color accent; ///< small details that pop against the wall
+    Color accent; ///< the world's accent, as its shots and mines in the atlases: signs and bands
     Color metal;  ///< guns and machines
 };
 
 /// The palette of world id (one of "pink", "blue", "orange", "night", "green").
 const Palette& palette(std::string_view worldId);
 
-// Colours shared by every world.
-inline constexpr Color kGold{255, 200, 40};
-inline constexpr Color kRed{226, 58, 52};
-inline constexpr Color kIce{150, 220, 255};
-inline constexpr Color kSteel{150, 160, 176};
-inline constexpr Color kCream{255, 246, 222};
-inline constexpr Color kSkin{252, 200, 160};
+// Colours shared by every world, the same as the sprite atlases use.
+inline constexpr Color kGold{255, 200, 60};
+inline constexpr Color kRed{230, 70, 60};
+inline constexpr Color kIce{170, 230, 255};
+inline constexpr Color kSteel{150, 150, 160};
+inline constexpr Color kCream{255, 244, 222};
+inline constexpr Color kSkin{250, 200, 160};
 
 } // namespace zm::art

@@ -60,6 +60,29 @@ void wallpaper(Canvas& c, Color wall, int look) {
     }
 }
 
+// The floor strip by look: planks, tiles, a runner or boards; the health bar covers its lower part.
+void floorPattern(Canvas& c, Color floor, int look) {
+    const Color line = darker(floor, 0.25);
+    switch (look) {
+    case 1:
+        for (double x = 20; x < 116; x += 24) {
+            c.rect(x, 101, 2, 15, line);
+        }
+        break;
+    case 2:
+        for (double x = 4; x < 116; x += 16) {
+            c.rect(x, 101, 8, 7, lighter(floor, 0.2));
+        }
+        break;
+    case 3:
+        c.rect(4, 103, 112, 6, mix(floor, kRed, 0.35));
+        break;
+    default:
+        c.rect(4, 106, 112, 2, line);
+        break;
+    }
+}
+
 void bed(Canvas& c, double x, double w, Color frame, Color blanket, double headH) {
     c.orect(x + w - 8, 96 - headH, 8, headH, frame, 2.5);
     c.orect(x, 78, w, 14, kCream, 2.5);
@@ -144,6 +167,7 @@ void furnitureLevel5(Canvas& c, const Palette& p) {
 void paintRentableRoom(Canvas& c, const Palette& p, int level, int look) {
     const Color wall = lookWall(p, look);
     roomShell(c, level == 1 ? darker(wall, 0.06) : wall, level == 5 ? darker(p.trim, 0.15) : p.trim, p.floor);
+    floorPattern(c, p.floor, look);
     const bool mirror = look % 2 == 0;
     if (mirror) {
         c.push({-1, 0, 0, 1, 120, 0});
@@ -207,7 +231,7 @@ void paintHotel(Canvas& c, const Palette& p) {
         c.ellipse(50, 26, 12, 8, kWhite, 0.6);
     }
     // Sign with five stars.
-    c.oround(22, 42, 76, 22, 6, p.accent, 3);
+    c.oround(22, 42, 76, 22, 6, darker(p.accent, 0.45), 3);
     starRow(c, 60, 53, 5, 5);
     // Upper floor windows.
     for (double x : {14.0, 46.0, 78.0}) {

@@ -69,9 +69,55 @@ void postcard(Canvas& c, const Palette& p, double top) {
             c.circle(70 + std::fmod(i * 137.0, 640), top + 20 + std::fmod(i * 89.0, 300), 3, kWhite);
         }
     }
-    const Color hills = id == "blue" ? p.wave : mix(p.bottom, p.ground, 0.4);
-    for (int i = 0; i < 4; ++i) {
-        c.ellipse(140 + i * 160, kGroundY, 100, 90 - (i % 2) * 30, darker(hills, 0.1 * (i % 2)));
+    // The far scenery of each world, kept inside the card.
+    const double far = kGroundY;
+    if (id == "pink") {
+        // Mesas and a cactus.
+        const Color mesa = mix(p.bottom, p.trim, 0.4);
+        c.oquad({80, far}, {110, far - 120}, {250, far - 120}, {280, far}, mesa, 4);
+        c.rect(110, far - 120, 140, 14, lighter(mesa, 0.25));
+        c.oquad({500, far}, {530, far - 80}, {660, far - 80}, {700, far}, darker(mesa, 0.1), 4);
+        c.orect(330, far - 110, 20, 110, rgb(110, 190, 80), 4);
+        c.orect(306, far - 80, 14, 40, rgb(110, 190, 80), 3);
+        c.orect(360, far - 96, 14, 36, rgb(110, 190, 80), 3);
+    } else if (id == "blue") {
+        // The sea with a palm tree.
+        c.rect(40, far - 70, 688, 70, p.wave);
+        c.rect(40, far - 70, 688, 8, lighter(p.wave, 0.45));
+        c.oquad({640, far}, {652, far - 150}, {664, far - 150}, {660, far}, rgb(150, 95, 60), 3);
+        for (double a : {-2.6, -1.9, -1.2, -0.5}) {
+            c.oline({658, far - 150}, {658 + std::cos(a) * 70, far - 150 + std::sin(a) * 40 + 20}, 14,
+                    rgb(110, 190, 80), 3);
+        }
+    } else if (id == "orange") {
+        // Snowy peaks and pines.
+        const Color rock = mix(p.ground, p.trim, 0.3);
+        c.oquad({60, far}, {230, far - 260}, {230, far - 260}, {400, far}, rock, 4);
+        c.quad({196, far - 208}, {230, far - 260}, {230, far - 260}, {264, far - 208}, kWhite);
+        c.oquad({330, far}, {500, far - 200}, {500, far - 200}, {700, far}, darker(rock, 0.1), 4);
+        c.quad({470, far - 165}, {500, far - 200}, {500, far - 200}, {530, far - 165}, kWhite);
+        for (double x : {110.0, 370.0, 690.0}) {
+            c.oquad({x - 28, far}, {x, far - 90}, {x, far - 90}, {x + 28, far}, rgb(60, 130, 70), 3);
+        }
+    } else if (id == "night") {
+        // A skyline of lit towers.
+        const double towers[][3] = {{60, 80, 200}, {150, 70, 150}, {230, 90, 260}, {360, 70, 180}, {610, 90, 220}};
+        for (const auto& t : towers) {
+            c.orect(t[0], far - t[2], t[1], t[2], rgb(40, 36, 78), 3);
+            for (double wy = far - t[2] + 16; wy < far - 20; wy += 28) {
+                for (double wx = t[0] + 12; wx < t[0] + t[1] - 16; wx += 22) {
+                    c.rect(wx, wy, 10, 14, static_cast<int>(wx + wy) % 3 == 0 ? p.glass : rgb(70, 64, 120));
+                }
+            }
+        }
+    } else {
+        // Craters and a ringed planet.
+        c.ocircle(140, top + 90, 40, p.top, 4);
+        c.ellipse(140, top + 90, 66, 10, p.accent, 0.8);
+        for (double x : {140.0, 380.0, 620.0}) {
+            c.oellipse(x, far - 6, 70, 22, darker(p.ground, 0.2), 3);
+            c.ellipse(x, far - 2, 50, 12, darker(p.ground, 0.4));
+        }
     }
     const Color ground = id == "night" ? rgb(30, 26, 50) : p.ground;
     c.round(40, kGroundY, 688, 100, 44, ground);
@@ -247,7 +293,7 @@ void prop(Canvas& c, const Palette& p, Prop what) {
         break;
     case Prop::DeathStar:
         hotelAt(c, p, 600, 1.0);
-        roomAt(c, 400, 470, 1.0, [&] { paintDeathStar(c, 6); });
+        roomAt(c, 400, 470, 1.0, [&] { paintDeathStar(c, 3); });
         break;
     case Prop::Suitcase:
         c.ocircle(150, 600, 70, rgb(255, 150, 80), 4);
@@ -269,7 +315,7 @@ void helpScreen(Canvas& c, int frame) {
         c.oround(150 + i * 170, 912, 100, 64, 14, kWhite, 4);
         roomAt(c, 176 + i * 170, 920, 0.4, [&] { paintCannonBase(c, p); });
     }
-    const Pt start{200, 944}, end{504, 720};
+    const Pt start{200, 906}, end{504, 720};
     const double t = std::clamp((frame - 1) / 7.0, 0.0, 1.0);
     const Pt at{start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t};
     if (frame >= 9) {
@@ -280,10 +326,10 @@ void helpScreen(Canvas& c, int frame) {
             c.pop();
         });
         for (int i = 0; i < frame - 9; ++i) {
-            bullet(c, 600 + i * 30, 660 - i * 24, 18, kGold);
+            bullet(c, 560 + i * 20, 650 - i * 22, 18, kGold);
         }
-        gull(c, 700 - (frame - 9) * 12, 560, 0.9, (frame % 2) * 0.8, false);
-        gull(c, 640 - (frame - 9) * 8, 500, 0.7, ((frame + 1) % 2) * 0.8, false);
+        gull(c, 600 - (frame - 9) * 10, 560, 0.9, (frame % 2) * 0.8, false);
+        gull(c, 550 - (frame - 9) * 8, 510, 0.7, ((frame + 1) % 2) * 0.8, false);
     } else if (frame > 1) {
         // The ghost room and the line to its parent.
         c.line({at.x, at.y - 30}, {380, 760}, 4, kWhite);

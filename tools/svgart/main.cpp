@@ -1,9 +1,10 @@
 // Writes every SVG picture of the game into a bundle folder:
-//   zm_svgart <output svg_assets folder>
-// The set of files is the game's own name table; the build fails when a name has no picture.
+//   zm_svgart <output svg_assets folder> [<committed svg_assets folder>]
+// The set of files is the game's own name table; the build fails when a name has no picture. Drawn files that
+// the table no longer names are removed from the output, unless the committed bundle holds them.
 
 #include "Art.hpp"
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,15 +77,17 @@ std::map<std::string, Painter> painters() {
     out[svgart::bossArt(svgart::kBomb)] = [] { return art::bomb(); };
     out[svgart::bossArt(svgart::kSawBossBody)] = [] { return art::sawBossBody(); };
     out[svgart::bossArt(svgart::kSaw)] = [] { return art::saw(); };
-    for (int n = 1; n <= 6; ++n) {
-        out[svgart::bossArt("death_star_" + std::to_string(n) + ".svg")] = [n] { return art::deathStar(n); };
-    }
-    const std::pair<const char*, int> crabPoses[] = {{"idle", 3}, {"attack", 6}, {"walk", 4}};
-    for (const auto& [pose, count] : crabPoses) {
-        for (int n = 1; n <= count; ++n) {
-            out[svgart::bossArt(std::string("crab_") + pose + "_" + std::to_string(n) + ".svg")] = [pose, n] {
-                return art::crab(pose, n);
-            };
+    // Boss frame lists: a frame's number in its file name is its pose.
+    const std::pair<const std::vector<std::string>*, std::string_view> lists[] = {
+        {&svgart::kDeathStarFrames, "star"},
+        {&svgart::kBossCrabIdleFrames, "idle"},
+        {&svgart::kBossCrabAttackFrames, "attack"},
+        {&svgart::kBossCrabLeftFrames, "left"},
+        {&svgart::kBossCrabRightFrames, "right"}};
+    for (const auto& [list, pose] : lists) {
+        for (const std::string& name : *list) {
+            const int n = std::stoi(name.substr(name.rfind('_') + 1));
+            out[svgart::bossArt(name)] = [pose, n] { return pose == "star" ? art::deathStar(n) : art::crab(pose, n); };
         }
     }
 
@@ -110,11 +114,12 @@ std::map<std::string, Painter> painters() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: zm_svgart <svg_assets folder>\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: zm_svgart <svg_assets folder> [<committed svg_assets folder>]\n";
         return 2;
     }
     const fs::path root = argv[1];
+    const fs::path committed = argc == 3 ? fs::path(argv[2]) : fs::path();
     const std::map<std::string, Painter> all = painters();
     int missing = 0;
     for (const svgart::SvgArtFile& file : svgart::allSvgArt()) {
@@ -135,6 +140,16 @@ int main(int argc, char** argv) {
             std::cerr << "zm_svgart: cannot write " << target << "\n";
             return 1;
         }
+    }
+    std::vector<fs::path> stale;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string path = fs::relative(entry.path(), root).generic_string();
+        if (entry.is_regular_file() && !all.contains(path) && (committed.empty() || !fs::exists(committed / path))) {
+            stale.push_back(entry.path());
+        }
+    }
+    for (const fs::path& path : stale) {
+        fs::remove(path);
     }
     return 0;
 }

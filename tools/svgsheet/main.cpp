@@ -6,7 +6,7 @@
 
 #include "core/Runtime.hpp"
 #include "core/SvgLoader.hpp"
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 #include "engine/DrawBackend.hpp"
 #include "engine/SdlBackend.hpp"
 #include "engine/quibRenderer.hpp"
@@ -39,10 +39,10 @@ std::shared_ptr<quibSpriteSheet> standInTiles() {
             // Each sprite keeps clear of its neighbours, so filtering never bleeds one into the next.
             double a = (x >= 4 && x < 60 && y >= 4 && y < 60) ? 1.0 : 0.0;
             if (x >= 64) {
-                a = std::clamp(31.0 - d, 0.0, 1.0);
+                a = std::clamp(32.0 - d, 0.0, 1.0);
             }
             if (x >= 128) {
-                a = std::clamp(1.0 - d / 31.0, 0.0, 1.0);
+                a = std::clamp(1.0 - d / 32.0, 0.0, 1.0);
             }
             const auto v = static_cast<std::uint32_t>(std::lround(a * 255));
             image.pixels[y * 192 + x] = v << 24 | v << 16 | v << 8 | v;
@@ -66,9 +66,20 @@ std::shared_ptr<quibSpriteSheet> standInTiles() {
 
 // One cell of a sheet: several pieces of art drawn over each other at offsets, scaled together to fit.
 struct Piece {
-    std::string path;
+    std::string path; ///< art under the SVG root; empty for a plain rectangle of size w x h in colour
     double x = 0, y = 0, rotation = 0;
+    double w = 0, h = 0;
+    quibColor color{255, 255, 255, 255};
 };
+
+// A plain rectangle as a one-quad group, for what the game draws without art (sky, ground, buttons).
+std::shared_ptr<ObjectGroup> plainRect(const Piece& piece) {
+    SvgArt art;
+    art.quads.push_back({SvgSprite::white, {{0, 0}, {piece.w, 0}, {0, piece.h}, {piece.w, piece.h}}, piece.color});
+    auto group = std::make_shared<ObjectGroup>();
+    fillObjectGroup(*group, std::move(art));
+    return group;
+}
 using Cell = std::vector<Piece>;
 
 struct Bounds {
@@ -85,7 +96,7 @@ void drawSheet(DrawBackend& backend, quibRenderer& renderer, quibSpriteSheet& ti
         std::vector<std::shared_ptr<ObjectGroup>> arts;
         Bounds b;
         for (const Piece& piece : cells[i]) {
-            auto art = SvgLoader(std::string(sa::kSvgRoot) + piece.path, false);
+            auto art = piece.path.empty() ? plainRect(piece) : SvgLoader(std::string(sa::kSvgRoot) + piece.path, false);
             if (!art) {
                 continue;
             }
@@ -147,7 +158,72 @@ std::vector<Cell> worldRooms(std::string_view world) {
 std::vector<Cell> hotels() {
     std::vector<Cell> cells;
     for (std::string_view world : sa::kWorldIds) {
-        cells.push_back({{sa::hotel(world), 260, 0}, {sa::baseTop(world), 0, 244}});
+        cells.push_back(one(sa::hotel(world)));
+    }
+    for (std::string_view world : sa::kWorldIds) {
+        cells.push_back(one(sa::baseTop(world)));
+    }
+    return cells;
+}
+
+// A built tower of one world standing on its ground strip: rooms hang off the hotel's sides and top, as in play.
+Cell tower(std::string_view world) {
+    const std::string prefix = sa::levelPrefix(3);
+    Cell cell;
+    cell.push_back({sa::baseTop(world), -260, 250});
+    cell.push_back({sa::hotel(world), 0, 0});
+    const std::pair<double, double> rentables[] = {{-120, 120}, {120, 0}, {0, -120}, {-240, 120}, {120, -120}};
+    int look = 1;
+    for (const auto& [x, y] : rentables) {
+        cell.push_back({sa::rentableRoom(sa::rentablePrefix(look), 1 + look % sa::kRentableLooks, world), x, y});
+        ++look;
+    }
+    cell.push_back({sa::cannonBase(world), -120, 0});
+    cell.push_back({sa::cannonTurret(prefix, world), -60, 60, -0.8});
+    cell.push_back({sa::healBase(world), 120, 120});
+    cell.push_back({sa::healLamp(prefix, true), 120, 120});
+    cell.push_back({sa::cannonBase(world), 0, -240});
+    cell.push_back({sa::mineLauncherTube(prefix, world), 60, -180, 0.6});
+    cell.push_back({sa::mineLauncherCover(prefix, world), 60, -180});
+    cell.push_back({sa::cannonBase(world), 120, -240});
+    cell.push_back({sa::laserTurret("5", world), 180, -180, 0.9});
+    cell.push_back({sa::oneShotRoom("missile_room_", world), -120, -120});
+    return cell;
+}
+
+// A phone screen of 640 x 960 art units (r_scale 2) in play, laid out as the play screen places its art:
+// top bar at 20 pixels, money box from the bottom, the hotel on the ground line, the build buttons below.
+Cell playScreen(std::string_view world, std::string_view ipad) {
+    const double W = 640, H = ipad.empty() ? 960 : 480;
+    const quibColor sky{200, 230, 240}, ground{120, 110, 100};
+    Cell cell{{"", 0, 0, 0, W, H, sky}, {"", 0, H, 0, W, 60, ground}, {sa::baseTop(world), 0, H + 10}};
+    cell.push_back({sa::hotel(world), W / 2 - 60, H - 240});
+    cell.push_back({sa::rentableRoom("2star", 1, world), W / 2 - 180, H - 120});
+    cell.push_back({sa::cannonBase(world), W / 2 + 60, H - 120});
+    cell.push_back({sa::cannonTurret("2", world), W / 2 + 120, H - 60, 0.7});
+    cell.push_back({sa::topBar(world), (W - 600) / 2, 20});
+    cell.push_back({sa::bossHealthBar(world, ipad), (W - (ipad.empty() ? 440 : 380)) / 2, 0});
+    cell.push_back({sa::moneyBox(world), W - 220, H - 250 + 50});
+    for (int i = 0; i < 4; ++i) {
+        const double c = W / 4;
+        cell.push_back({"", c * (i + 1) - c / 2 - 50, H - 120, 0, 100, 100, quibColor{255, 255, 255}});
+    }
+    return cell;
+}
+
+std::vector<Cell> playScreens() {
+    std::vector<Cell> cells;
+    for (std::string_view world : sa::kWorldIds) {
+        cells.push_back(playScreen(world, ""));
+    }
+    cells.push_back(playScreen("night", "_ipad"));
+    return cells;
+}
+
+std::vector<Cell> towers() {
+    std::vector<Cell> cells;
+    for (std::string_view world : sa::kWorldIds) {
+        cells.push_back(tower(world));
     }
     return cells;
 }
@@ -160,7 +236,8 @@ std::vector<Cell> bosses() {
         {{sa::bossArt(std::string(sa::kSaw)), 218, 110}, {sa::bossArt(std::string(sa::kSawBossBody))}},
         one(sa::bossArt(sa::kDeathStarFrames.back())),
         one(sa::bossArt(std::string(sa::kBomb)))};
-    for (const char* frame : {"crab_idle_1.svg", "crab_attack_3.svg", "crab_attack_4.svg", "crab_walk_1.svg"}) {
+    for (const char* frame :
+         {"boss_crab_idle_1.svg", "boss_crab_attack_4.svg", "boss_crab_attack_5.svg", "boss_crab_left_1.svg"}) {
         cells.push_back(one(sa::bossArt(frame)));
     }
     for (int n = 1; n <= sa::kHealBoltFrames; ++n) {
@@ -226,6 +303,8 @@ int main(int argc, char** argv) {
         sheet(panels(world), 6, "panels_" + std::string(world));
     }
     sheet(hotels(), 5, "hotels");
+    sheet(towers(), 5, "towers");
+    sheet(playScreens(), 6, "play_screens");
     sheet(bosses(), 6, "bosses");
     sheet(story(0, 13), 7, "story_help");
     sheet(story(13, 22), 8, "story_cards");

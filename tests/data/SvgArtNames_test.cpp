@@ -1,4 +1,8 @@
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
+
+#include "data/AnimationLists.hpp"
+#include "data/StoryCards.hpp"
+#include "data/Worlds.hpp"
 
 #include "core/Runtime.hpp"
 #include "core/SvgLoader.hpp"
@@ -6,9 +10,10 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -34,10 +39,63 @@ const std::map<std::string, std::set<std::string>> kAllowed{
     {"g", {"id", "opacity"}},
 };
 
-const std::regex kNumber(R"(-?\d+(\.\d+)?)");
-const std::regex kFill("#[0-9a-f]{6}");
-const std::regex kMatrix(R"(matrix\((-?\d+(\.\d+)? ){5}-?\d+(\.\d+)?\))");
-const std::regex kPoints(R"((-?\d+(\.\d+)?,-?\d+(\.\d+)?)( -?\d+(\.\d+)?,-?\d+(\.\d+)?){3})");
+// A plain decimal: an optional minus, digits, and optionally a point and more digits.
+bool isNumber(std::string_view text) {
+    size_t i = text.starts_with('-') ? 1 : 0;
+    const size_t digits = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+        ++i;
+    }
+    if (i == digits) {
+        return false;
+    }
+    if (i < text.size() && text[i] == '.') {
+        const size_t point = ++i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+            ++i;
+        }
+        if (i == point) {
+            return false;
+        }
+    }
+    return i == text.size();
+}
+
+bool isFill(std::string_view text) {
+    return text.size() == 7 && text[0] == '#' && std::all_of(text.begin() + 1, text.end(), [](char ch) {
+               return std::isdigit(static_cast<unsigned char>(ch)) || (ch >= 'a' && ch <= 'f');
+           });
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == separator) {
+            parts.emplace_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return parts;
+}
+
+// "matrix(" six numbers separated by single spaces ")".
+bool isMatrix(std::string_view text) {
+    if (!text.starts_with("matrix(") || !text.ends_with(")")) {
+        return false;
+    }
+    const std::vector<std::string> parts = split(text.substr(7, text.size() - 8), ' ');
+    return parts.size() == 6 && std::all_of(parts.begin(), parts.end(), isNumber);
+}
+
+// Four "x,y" pairs separated by single spaces.
+bool isPoints(std::string_view text) {
+    const std::vector<std::string> pairs = split(text, ' ');
+    return pairs.size() == 4 && std::all_of(pairs.begin(), pairs.end(), [](const std::string& pair) {
+               const std::vector<std::string> xy = split(pair, ',');
+               return xy.size() == 2 && isNumber(xy[0]) && isNumber(xy[1]);
+           });
+}
 
 // Every way a file can leave the subset, as readable messages.
 void checkSubset(const pugi::xml_node& node, const std::string& where, std::vector<std::string>& faults) {
@@ -52,16 +110,15 @@ void checkSubset(const pugi::xml_node& node, const std::string& where, std::vect
             const std::string key = a.name(), value = a.value();
             if (!allowed->second.contains(key)) {
                 faults.push_back(where + ": <" + name + "> attribute " + key + " is not read");
-            } else if (key == "fill" && !std::regex_match(value, kFill)) {
+            } else if (key == "fill" && !isFill(value)) {
                 faults.push_back(where + ": fill '" + value + "' is not #rrggbb");
-            } else if (key == "opacity" && (!std::regex_match(value, kNumber) || a.as_double() > 1)) {
+            } else if (key == "opacity" && (!isNumber(value) || a.as_double() < 0 || a.as_double() > 1)) {
                 faults.push_back(where + ": opacity '" + value + "' is not in 0..1");
-            } else if (key == "transform" && !std::regex_match(value, kMatrix)) {
+            } else if (key == "transform" && !isMatrix(value)) {
                 faults.push_back(where + ": transform '" + value + "' is not a space-separated matrix");
-            } else if (key == "points" && !std::regex_match(value, kPoints)) {
+            } else if (key == "points" && !isPoints(value)) {
                 faults.push_back(where + ": points '" + value + "' are not four x,y pairs");
-            } else if (key != "fill" && key != "id" && key != "transform" && key != "points" &&
-                       !std::regex_match(value, kNumber)) {
+            } else if (key != "fill" && key != "id" && key != "transform" && key != "points" && !isNumber(value)) {
                 faults.push_back(where + ": " + key + " '" + value + "' is not a number");
             }
         }
@@ -80,6 +137,33 @@ size_t countShapes(const pugi::xml_node& node) {
         n += std::string(child.name()) == "g" ? countShapes(child) : 1;
     }
     return n;
+}
+
+std::vector<std::string> faultsOf(const std::string& body) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(("<svg>" + body + "</svg>").c_str()));
+    std::vector<std::string> faults;
+    checkSubset(doc.child("svg"), "snippet", faults);
+    return faults;
+}
+
+TEST(SvgArtSubset, AcceptsWhatTheLoaderReadsAndRejectsTheRest) {
+    EXPECT_TRUE(faultsOf(R"svg(<g id="textarea" opacity="0.5"><rect x="1" y="2.5" width="3" height="4" fill="#00ff7f"/>
+        <circle cx="-1" cy="2" r="3" fill="#000000" transform="matrix(1 0 0 1 10 -20)"/></g>
+        <polygon points="0,0 10,0 10,10 0,10" fill="#abcdef" opacity="0"/>)svg")
+                    .empty());
+    for (const char* bad :
+         {R"svg(<path d="M0 0" fill="#ffffff"/>)svg", R"svg(<rect width="3" fill="red"/>)svg",
+          R"svg(<rect width="3" height="4"/>)svg",
+          R"svg(<rect width="3" fill="#ffffff" transform="matrix(1,0,0,1,0,0)"/>)svg",
+          R"svg(<rect width="3" fill="#ffffff" transform="translate(1 2)"/>)svg",
+          R"svg(<polygon points="0,0 1,0 1,1 0,1 0,0" fill="#ffffff"/>)svg",
+          R"svg(<polygon points="0,0  1,0 1,1 0,1" fill="#ffffff"/>)svg",
+          R"svg(<rect width="3" fill="#ffffff" opacity="1.5"/>)svg", R"svg(<rect width="3px" fill="#ffffff"/>)svg",
+          R"svg(<rect width="3" fill="#ffffff" stroke="#000000"/>)svg",
+          R"svg(<polygon id="mouth" points="0,0 1,0 1,1 0,1" fill="#ffffff"/>)svg"}) {
+        EXPECT_FALSE(faultsOf(bad).empty()) << bad;
+    }
 }
 
 class SvgArtManifest : public ::testing::Test {
@@ -135,6 +219,44 @@ TEST_F(SvgArtManifest, NoFileInTheBundleIsMissingFromTheTable) {
     }
 }
 
+// The data tables name art too: the boss frame lists, the story-card pictures and the world ids.
+TEST_F(SvgArtManifest, EveryArtNameInTheDataTablesIsInTheTable) {
+    std::set<std::string> known;
+    for (const svgart::SvgArtFile& file : svgart::allSvgArt()) {
+        known.insert(file.path);
+    }
+    const auto lists = AnimationLists::load(bundleRoot());
+    ASSERT_TRUE(lists) << lists.error;
+    const std::map<std::string_view, const std::vector<std::string>*> ours{
+        {"deathStarAnimation", &svgart::kDeathStarFrames},
+        {"bossCrabIdleAnimation", &svgart::kBossCrabIdleFrames},
+        {"bossCrabAttackAnimation", &svgart::kBossCrabAttackFrames},
+        {"bossCrabLeftAnimation", &svgart::kBossCrabLeftFrames},
+        {"bossCrabRightAnimation", &svgart::kBossCrabRightFrames}};
+    for (std::string_view name : svgAnimationListNames()) {
+        const std::vector<std::string>* list = lists.value->find(name);
+        ASSERT_NE(list, nullptr) << name;
+        ASSERT_TRUE(ours.contains(name)) << name;
+        EXPECT_EQ(*list, *ours.at(name)) << name;
+        for (const std::string& frame : *list) {
+            EXPECT_TRUE(known.contains(svgart::bossArt(frame))) << name << ": " << frame;
+        }
+    }
+    const auto cards = StoryCards::load(bundleRoot());
+    ASSERT_TRUE(cards) << cards.error;
+    for (const auto& [key, card] : cards.value->all()) {
+        for (const std::string& picture : card.img) {
+            EXPECT_TRUE(known.contains(svgart::storyPicture(picture))) << key << ": " << picture;
+        }
+    }
+    const auto worlds = Worlds::load(bundleRoot());
+    ASSERT_TRUE(worlds) << worlds.error;
+    ASSERT_EQ(worlds.value->size(), svgart::kWorldIds.size());
+    for (size_t i = 0; i < svgart::kWorldIds.size(); ++i) {
+        EXPECT_EQ(worlds.value->all()[i].id, svgart::kWorldIds[i]);
+    }
+}
+
 struct Bounds {
     double minX, minY, maxX, maxY;
 };
@@ -166,8 +288,11 @@ TEST_F(SvgArtManifest, ArtHasTheDesignSizesAndPivotsItsUsersAssume) {
         const Bounds hotel = bounds(svgart::hotel(world));
         EXPECT_DOUBLE_EQ(hotel.maxX, 120);
         EXPECT_DOUBLE_EQ(hotel.maxY, 240);
-        // The ground strips tile at the art's largest x.
+        // The ground strips tile at the art's largest x; the draft screen's bottom picture spans the screen.
         EXPECT_DOUBLE_EQ(bounds(svgart::baseTop(world)).maxX, 640);
+        for (std::string_view ipad : svgart::kIpadSuffixes) {
+            EXPECT_LE(bounds(svgart::draftBottom(world, ipad)).maxX, 640);
+        }
         for (int level = 1; level <= svgart::kRoomLevels; ++level) {
             const std::string prefix = svgart::levelPrefix(level);
             for (const std::string& pivoted : {svgart::cannonTurret(prefix, world), svgart::laserTurret(prefix, world),
@@ -181,6 +306,11 @@ TEST_F(SvgArtManifest, ArtHasTheDesignSizesAndPivotsItsUsersAssume) {
             EXPECT_NEAR(cover.minY, -cover.maxY, 6);
         }
     }
+    // Story pictures are placed as 768 x 1024 pictures; nothing may stray outside.
+    for (const std::string& name : svgart::storyPictureNames()) {
+        const Bounds b = bounds(svgart::storyPicture(name));
+        EXPECT_TRUE(b.minX >= 0 && b.minY >= 0 && b.maxX <= 768 && b.maxY <= 1024) << name;
+    }
     // The bolt length unit is the bottom of heal-bolt frame 3.
     EXPECT_DOUBLE_EQ(bounds(svgart::healBolt(3)).maxY, 120);
     for (const auto* list : {&svgart::kBossCrabIdleFrames, &svgart::kBossCrabAttackFrames}) {
@@ -191,6 +321,15 @@ TEST_F(SvgArtManifest, ArtHasTheDesignSizesAndPivotsItsUsersAssume) {
             EXPECT_LE(b.maxY, svgart::kCrabHeight) << frame;
         }
     }
+    // The beam boss turns about its box's centre and fires from the bottom centre.
+    for (const std::string& frame : svgart::kDeathStarFrames) {
+        const Bounds b = bounds(svgart::bossArt(frame));
+        EXPECT_DOUBLE_EQ(b.minX, 0) << frame;
+        EXPECT_DOUBLE_EQ(b.minY, 0) << frame;
+        EXPECT_DOUBLE_EQ(b.maxX, b.maxY) << frame;
+    }
+    // The saw boss's box is a square of the body's right edge; its saw turns about its own centre.
+    EXPECT_DOUBLE_EQ(bounds(svgart::bossArt(svgart::kSawBossBody)).maxX, 240);
     const Bounds saw = bounds(svgart::bossArt(svgart::kSaw));
     EXPECT_NEAR(saw.minX, -saw.maxX, 1);
     EXPECT_NEAR(saw.minY, -saw.maxY, 1);

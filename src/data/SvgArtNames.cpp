@@ -1,4 +1,4 @@
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 
 namespace zm::svgart {
 
@@ -26,13 +26,14 @@ std::vector<std::string> boxes(std::initializer_list<std::string_view> names) {
 
 } // namespace
 
-const std::vector<std::string> kDeathStarFrames = frames("death_star_", {1, 2, 3, 4, 5, 6});
-const std::vector<std::string> kBossCrabIdleFrames = frames("crab_idle_", {1, 1, 2, 2, 3, 3, 2, 2});
-// The claw comes down on the 19th step, when the hit lands.
+// The same lists as the bundle's animation table; the manifest test holds the two together.
+const std::vector<std::string> kDeathStarFrames = frames("boss_star_", {1, 2, 3});
+const std::vector<std::string> kBossCrabIdleFrames = frames("boss_crab_idle_", {1, 2, 3, 2});
+// The claw comes down on frame 5, at the 19th step, when the hit lands.
 const std::vector<std::string> kBossCrabAttackFrames =
-    frames("crab_attack_", {1, 1, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 5, 5, 5, 5, 6, 6});
-const std::vector<std::string> kBossCrabLeftFrames = frames("crab_walk_", {1, 2, 3, 4});
-const std::vector<std::string> kBossCrabRightFrames = frames("crab_walk_", {4, 3, 2, 1});
+    frames("boss_crab_attack_", {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 6, 6, 6, 6, 6});
+const std::vector<std::string> kBossCrabLeftFrames = frames("boss_crab_left_", {1, 2, 3, 4});
+const std::vector<std::string> kBossCrabRightFrames = frames("boss_crab_right_", {1, 2, 3, 4});
 
 std::string rentablePrefix(int level) {
     return std::to_string(level) + "star";
