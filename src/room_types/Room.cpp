@@ -35,7 +35,8 @@ std::string Room::worldId() const {
     if (world) {
         return world->worldId;
     }
-    return rt().player ? rt().player->currentWorld : std::string("pink");
+    const PlayerModel* player = rt().player.get();
+    return player && player->currentWorld ? player->currentWorld->id : std::string("pink");
 }
 
 void Room::addChild(const std::shared_ptr<Room>& child) {

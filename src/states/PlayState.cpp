@@ -44,8 +44,8 @@ const World& fallbackWorld() {
 
 std::string worldIdOf(const LevelRecord& record) {
     Runtime& runtime = rt();
-    if (runtime.player) {
-        return runtime.player->currentWorld;
+    if (runtime.player && runtime.player->currentWorld) {
+        return runtime.player->currentWorld->id;
     }
     if (runtime.data) {
         if (const World* w = runtime.data->worlds.worldOfLevel(record.baseName)) {
@@ -115,7 +115,8 @@ void PlayState::setUp() {
     bullets = add(std::make_shared<BulletGroup>());
     runtime.pd->send(pdmsg::levelStart, {1});
     if (runtime.player) {
-        runtime.player->resetLevelCounts();
+        runtime.player->resetShotCount();
+        runtime.player->resetDestroyCount();
     }
     runtime.pd->send(pdmsg::bpm, {record.tempo() / 2.0});
     checkCustomDraft();
@@ -274,7 +275,7 @@ void PlayState::winTest() {
     Runtime& runtime = rt();
     if (runtime.player && runtime.data) {
         for (const std::string& key : runtime.data->unlocks.grants(waveData->filename)) {
-            runtime.player->setUnlock(key);
+            runtime.player->unlocks.set(key, true);
         }
     }
     over = true;

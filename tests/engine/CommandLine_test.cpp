@@ -24,6 +24,7 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_FALSE(defaults.options.frames.has_value());
     EXPECT_TRUE(parseCommandLine({"--headless", "--frames=1"}).ok());
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
+    EXPECT_TRUE(parseCommandLine({"--save-every-frame"}).options.saveEveryFrame);
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithAMessageNamingThem) {
