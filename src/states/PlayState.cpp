@@ -38,6 +38,8 @@ constexpr double kStartScrollY = 97.0;
 /// The hotel's corner: half a room left of the middle, two rooms above the ground line.
 constexpr double kRootOffsetX = 30.0;
 constexpr double kRootOffsetY = 120.0;
+/// The base-top strip's top below the ground line, in pixels (not scaled).
+constexpr double kBaseTopDrop = 10.0;
 
 const World& fallbackWorld() {
     static const World none{};
@@ -156,6 +158,14 @@ void PlayState::setupBackground() {
     groundPlane->sprite = findSprite("tiles", "white.png");
     groundPlane->setColor(w.groundColor.r, w.groundColor.g, w.groundColor.b);
     groundPlane->setScrollFactor(std::make_shared<Vec2>(0.0, 1.0));
+    // The strip the hotel stands on: one art drawn by five objects side by side.
+    if (const auto strip = SvgLoader(std::string(svg_root) + svgart::baseTop(worldId), true)) {
+        for (int i = -2; i <= 2; ++i) {
+            auto piece = bgLayers->add(std::make_shared<Object>(strip->getMaxX() * i, main.h + kBaseTopDrop, 0, 0));
+            piece->svg = strip;
+            piece->drawType = DrawType::Svg;
+        }
+    }
 }
 
 void PlayState::setupPhysics() {
