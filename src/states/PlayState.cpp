@@ -12,13 +12,15 @@
 #include "core/quibGlobal.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelRecord.hpp"
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 #include "engine/QuibBox2d.hpp"
 #include "engine/ZMPlacement.hpp"
 #include "engine/quibComponentManager.hpp"
 #include "engine/quibGraphics.hpp"
 #include "objects/ContactHandler.hpp"
+#include "objects/DragArea.hpp"
 #include "objects/MoneyController.hpp"
+#include "objects/ParticleHandler.hpp"
 #include "objects/PhysicsBody.hpp"
 #include "objects/Pulsers.hpp"
 #include "objects/WaveDisplay.hpp"
@@ -36,6 +38,8 @@ constexpr double kStartScrollY = 97.0;
 /// The hotel's corner: half a room left of the middle, two rooms above the ground line.
 constexpr double kRootOffsetX = 30.0;
 constexpr double kRootOffsetY = 120.0;
+/// The base-top strip's top below the ground line, in pixels (not scaled).
+constexpr double kBaseTopDrop = 10.0;
 
 const World& fallbackWorld() {
     static const World none{};
@@ -106,7 +110,7 @@ void PlayState::setUp() {
     rooms = add(std::make_shared<Group>());
     placement = std::make_unique<ZMPlacement>(runtime.quibG->camera->h);
     addRootRoom();
-    drag = add(std::make_shared<SceneNode>());
+    drag = add(std::make_shared<DragArea>(0.0, 0.0, runtime.quibG->camera->w, runtime.quibG->camera->h));
     buttons = add(std::make_shared<Group>());
     waveController = add(std::make_shared<WaveDisplay>(waveData->waves, enemies, this));
     moneyController = add(std::make_shared<MoneyController>(record.money, this));
@@ -119,6 +123,7 @@ void PlayState::setUp() {
         runtime.player->resetDestroyCount();
     }
     runtime.pd->send(pdmsg::bpm, {record.tempo() / 2.0});
+    setupParticles();
     checkCustomDraft();
     if (screens.storyCard) {
         if ((storyCard = screens.storyCard(self()))) {
@@ -154,6 +159,14 @@ void PlayState::setupBackground() {
     groundPlane->sprite = findSprite("tiles", "white.png");
     groundPlane->setColor(w.groundColor.r, w.groundColor.g, w.groundColor.b);
     groundPlane->setScrollFactor(std::make_shared<Vec2>(0.0, 1.0));
+    // The strip the hotel stands on: one art drawn by five objects side by side.
+    if (const auto strip = SvgLoader(std::string(svg_root) + svgart::baseTop(worldId), true)) {
+        for (int i = -2; i <= 2; ++i) {
+            auto piece = bgLayers->add(std::make_shared<Object>(strip->getMaxX() * i, main.h + kBaseTopDrop, 0, 0));
+            piece->svg = strip;
+            piece->drawType = DrawType::Svg;
+        }
+    }
 }
 
 void PlayState::setupPhysics() {
@@ -197,17 +210,25 @@ void PlayState::addRootRoom() {
     placement->AddPiece(rootRoom->pos.x, rootRoom->pos.y, rootRoom->w, rootRoom->h, pieceKey(*rootRoom));
 }
 
-// One particle of the frame loop's burst system, rising from the room.
+void PlayState::setupParticles() {
+    WrapperState& holder = *rt().mainState;
+    const auto replace = [&](std::shared_ptr<SceneNode>& slot, const std::string& preset, const char* sprite) {
+        if (slot) {
+            holder.particles->remove(slot);
+        }
+        ParticleOptions forever;
+        forever.immortal = true;
+        slot = holder.particles->addRecycle(
+            std::make_shared<ParticleHandler>(0.0, 0.0, preset + std::string(kDataExtension), sprite, forever));
+    };
+    replace(holder.bulletParticles, "particle_data_bullet_explode_" + worldId, "circle.png");
+    replace(holder.moneyParticles, "particle_data_money", "money_particle.png");
+}
+
 void PlayState::emitMoneyParticle(const Vec2& at) {
-    Runtime& runtime = rt();
-    if (!runtime.particles) {
-        return;
-    }
-    if (const auto sprite = findSprite("tiles", "money_particle.png")) {
-        BurstOptions one;
-        one.count = 0;
-        one.spawner = [](int, int) { return BurstMotion{{0.0, -2.0}, 0.0}; };
-        runtime.particles->addSystem(sprite, at.x, at.y, one);
+    if (const auto handler = std::static_pointer_cast<ParticleHandler>(rt().mainState->moneyParticles)) {
+        handler->setPosition(at.x, at.y);
+        handler->particles()->add(1);
     }
 }
 
