@@ -74,10 +74,12 @@ TEST(StringObject, DirectWritesOfPositionAndTintApplyOnTheNextUpdate) {
     text.update();
     EXPECT_EQ(boxes(text).front(), (GlyphBox{11, 7, 8, 16}));
     EXPECT_EQ(text.subs.back()->tint, text.tint) << "glyphs share the string's tint";
+    testing::internal::CaptureStdout(); // the fixture font has no digits
     text.setValue(42.0);
     EXPECT_EQ(text.string, "42");
     text.setValue(0.5);
     EXPECT_EQ(text.string, "0.5");
+    testing::internal::GetCapturedStdout();
 }
 
 TEST(StringObject, GlyphsShareScrollFactorAndDrawStretched) {
