@@ -8,6 +8,7 @@
 #include "core/TileSprites.hpp"
 #include "core/Tweener.hpp"
 #include "core/quibGlobal.hpp"
+#include "data/Worlds.hpp"
 #include "engine/ObjectGroup.hpp"
 #include "models/PlayerModel.hpp"
 #include "objects/PhysicsBody.hpp"
