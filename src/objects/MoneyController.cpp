@@ -9,6 +9,7 @@
 #include "engine/quibSprite.hpp"
 #include "objects/CameraButton.hpp"
 #include "objects/StringObject.hpp"
+#include "states/PauseState.hpp"
 #include "states/PlayState.hpp"
 
 #include <cmath>
@@ -146,6 +147,7 @@ void MoneyController::pausebutton_callback() {
     }
     rt().mainState->changeState(pauseState);
     unsubscribeKeyInput();
+    pauseState->onLoad();
 }
 
 } // namespace zm

@@ -8,8 +8,9 @@
 
 namespace zm {
 
-class StringObject;
+class PauseState;
 class PlayState;
+class StringObject;
 
 /// The level's money and the play screen's fixed interface: the top bar art with its pause region and the
 /// wave bar's frame, and the money box in the lower right with the amount and a dollar sign. It makes the
@@ -37,7 +38,7 @@ public:
     std::shared_ptr<StringObject> moneyDisplay;
     std::shared_ptr<Object> dollarSign;
     /// The level's pause screen, made once; null until the level's screens provide one.
-    std::shared_ptr<SceneNode> pauseState;
+    std::shared_ptr<PauseState> pauseState;
     /// The controller's operations by top bar box id.
     SvgCallbacks callbacks;
 
@@ -48,7 +49,7 @@ public:
     void setKeyInput();
     /// Drops the escape subscription (the win, lose and pause screens take over).
     void unsubscribeKeyInput();
-    /// Opens the pause screen, when there is one.
+    /// Opens the pause screen, when there is one, and tells it that it is shown.
     void pausebutton_callback();
 
 private:

@@ -5,6 +5,7 @@
 
 namespace zm {
 
+class PauseState;
 class PlayState;
 class SceneNode;
 
@@ -12,14 +13,14 @@ class SceneNode;
 /// screen; a factory that is empty, or gives null, means the level has no such screen.
 struct LevelScreens {
     using Factory = std::function<std::shared_ptr<SceneNode>(const std::shared_ptr<PlayState>&)>;
-    Factory win;       ///< shown once the level is won; it goes on updating and beating the level under it
-    Factory lose;      ///< shown once the hotel is gone; it only draws the level
-    Factory pause;     ///< made once at set-up, shown by the pause region and escape
-    Factory storyCard; ///< the level's card over the play screen, the screen's last member
+    using PauseFactory = std::function<std::shared_ptr<PauseState>(const std::shared_ptr<PlayState>&)>;
+    Factory win;        ///< shown once the level is won; it goes on updating and beating the level under it
+    Factory lose;       ///< shown once the hotel is gone; it only draws the level
+    PauseFactory pause; ///< made once at set-up, shown by the pause region and escape
+    Factory storyCard;  ///< the level's card over the play screen, the screen's last member
 };
 
-/// The game's screens around a level. Until the win, lose, pause and story-card screens exist, the win and
-/// lose screens are stand-ins that keep the level on screen, and there is no pause screen or story card.
+/// The game's screens around a level: the win, lose and pause screens. There is no story card yet.
 LevelScreens defaultLevelScreens();
 
 } // namespace zm

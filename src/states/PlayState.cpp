@@ -245,7 +245,7 @@ void PlayState::checkCustomDraft() {
     }
 }
 
-std::shared_ptr<SceneNode> PlayState::makePauseScreen() {
+std::shared_ptr<PauseState> PlayState::makePauseScreen() {
     return screens.pause ? screens.pause(self()) : nullptr;
 }
 

@@ -17,6 +17,7 @@ namespace zm {
 
 class DragArea;
 class MoneyController;
+class PauseState;
 class Pulsers;
 class PulseWait;
 class QuibBox2d;
@@ -124,7 +125,7 @@ public:
     std::shared_ptr<Room> buildRoom(std::shared_ptr<Room> room, const std::shared_ptr<Room>& parent);
 
     /// The pause screen of the level's screens, or null.
-    std::shared_ptr<SceneNode> makePauseScreen();
+    std::shared_ptr<PauseState> makePauseScreen();
 
 private:
     PlayState(std::shared_ptr<LevelRecord> waveData, LevelScreens screens);
