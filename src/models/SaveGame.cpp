@@ -7,6 +7,7 @@
 #include "engine/Platform.hpp"
 #include "models/PlayerModel.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -78,13 +79,20 @@ std::optional<std::string> keepUnreadable(const std::string& path) {
     return std::nullopt;
 }
 
-// An interrupted save leaves its temporary file beside the save file (the save itself stays whole).
+// An interrupted save leaves its temporary file beside the save file (the save itself stays whole). Only old
+// ones are removed: a fresh one may be a save in progress of another copy of the game.
 void removeStaleTemporaries(const Runtime& rt) {
+    constexpr auto kStale = std::chrono::minutes(1);
     std::error_code error;
     const std::string prefix = std::string(kSaveFileName) + ".tmp-";
+    const auto now = fs::file_time_type::clock::now();
     for (const fs::directory_entry& entry : fs::directory_iterator(rt.docRoot, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && entry.is_regular_file(error)) {
+        if (!name.starts_with(prefix) || !entry.is_regular_file(error)) {
+            continue;
+        }
+        const auto written = entry.last_write_time(error);
+        if (!error && now - written > kStale) {
             fs::remove(entry.path(), error);
         }
     }

@@ -21,7 +21,8 @@ void saveGame(Runtime& rt);
 /// Reads the save file (cloud or documents folder, as saveGame writes it) into rt.player. Without a file, or
 /// with one that cannot be read, the console shows "couldn't find file" and the player keeps its defaults; an
 /// unreadable file is first moved aside under a name ending in kUnreadableSuffix, so the next save cannot
-/// overwrite it. Temporary files that an interrupted save left in the documents folder are removed.
+/// overwrite it. Temporary files that an interrupted save left in the documents folder over a minute ago are
+/// removed.
 void restoreSave(Runtime& rt);
 
 /// Fills the start-up hooks of options that make the player model, restore and write the save file, hold the

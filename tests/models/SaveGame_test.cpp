@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -148,11 +149,15 @@ TEST_F(SaveGameTest, AnUnreadableSaveIsKeptBesideTheNewOne) {
 TEST_F(SaveGameTest, AnInterruptedSaveLeavesTheOldFileWholeAndItsLeftoverIsCleared) {
     writeSave("return { resolution=3 }");
     // What a save killed halfway leaves: its temporary file, cut short, beside the untouched save.
-    std::ofstream(docs / "storage.lua.tmp-Ab12Cd", std::ios::binary) << "local t = {\n  achievements={";
+    const fs::path leftover = docs / "storage.lua.tmp-Ab12Cd";
+    std::ofstream(leftover, std::ios::binary) << "local t = {\n  achievements={";
+    fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    // A fresh one may belong to another copy of the game that is saving right now.
+    std::ofstream(docs / "storage.lua.tmp-Xy34Zw", std::ios::binary) << "local t = {";
     auto core = start();
     ASSERT_NE(core, nullptr);
     EXPECT_EQ(core->runtime().player->resolution, 3);
-    EXPECT_EQ(docsFiles(), (std::vector<std::string>{"storage.lua"}));
+    EXPECT_EQ(docsFiles(), (std::vector<std::string>{"storage.lua", "storage.lua.tmp-Xy34Zw"}));
 }
 
 TEST_F(SaveGameTest, AFailedSaveIsReportedAndTheGameGoesOn) {
