@@ -137,6 +137,15 @@ TEST(MultilineString, WrapsGreedilyAndEndsEveryLineWithASpace) {
     }
 }
 
+TEST(MultilineString, MeasuresTwiceTheSizeAtScreenScaleFour) {
+    {
+        WidgetRuntime scene(640, 480);
+        EXPECT_EQ(wrapped(MultilineString(0, 0, 100, "AA BB CC")), std::vector<std::string>({"AA BB CC "}));
+    }
+    WidgetRuntime scene(1280, 960); // letters measure 4 * 10 wide, separators 2 * 6
+    EXPECT_EQ(wrapped(MultilineString(0, 0, 100, "AA BB CC")), std::vector<std::string>({"AA ", "BB CC "}));
+}
+
 TEST(MultilineString, TooLongFirstWordCommitsAnEmptyLineBeforeGivingUp) {
     WidgetRuntime scene;
     MultilineString block(0, 0, 35, "AAA BBB C");
