@@ -4,6 +4,7 @@
 #include "objects/Pulsers.hpp"
 #include "objects/StringObject.hpp"
 #include "room_types/RoomRoot.hpp"
+#include "states/PauseState.hpp"
 #include "states/PlayFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -31,9 +32,9 @@ TEST(MoneyController, EscapeOpensThePauseScreenOnlyWhileThePlayScreenIsCurrent) 
     PlayFixture play;
     int pauses = 0;
     LevelScreens screens = defaultLevelScreens();
-    screens.pause = [&](const std::shared_ptr<PlayState>&) {
+    screens.pause = [&](const std::shared_ptr<PlayState>& level) {
         ++pauses;
-        return std::make_shared<Group>();
+        return PauseState::create(level);
     };
     auto state = play.open(play.record("1_1"), screens);
     EXPECT_EQ(pauses, 1); // made once, at set-up
