@@ -18,6 +18,7 @@ struct CommandLineOptions {
     std::string events;          ///< --events FILE: input replayed as if the window delivered it
     std::string logMessages;     ///< --log-messages FILE: every message to the audio patch, one a line
     bool saveEveryFrame = false; ///< --save-every-frame: developer crash tests of the save file
+    std::string level;           ///< --level ID: open that level's play screen first (developer option)
     bool help = false;           ///< --help: print usage and exit 0
 };
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace zm {
+
+class PauseState;
+class PlayState;
+class SceneNode;
+
+/// The screens around a level, made by the play screen when it needs them. Each factory is given the play
+/// screen; a factory that is empty, or gives null, means the level has no such screen.
+struct LevelScreens {
+    using Factory = std::function<std::shared_ptr<SceneNode>(const std::shared_ptr<PlayState>&)>;
+    using PauseFactory = std::function<std::shared_ptr<PauseState>(const std::shared_ptr<PlayState>&)>;
+    Factory win;        ///< shown once the level is won; it goes on updating and beating the level under it
+    Factory lose;       ///< shown once the hotel is gone; it only draws the level
+    PauseFactory pause; ///< made once at set-up, shown by the pause region and escape
+    Factory storyCard;  ///< the level's card over the play screen, the screen's last member
+};
+
+/// The game's screens around a level: the win, lose and pause screens. There is no story card yet.
+LevelScreens defaultLevelScreens();
+
+} // namespace zm

@@ -1,0 +1,76 @@
+#include "states/MenuRoutes.hpp"
+
+#include "core/Group.hpp"
+#include "core/Runtime.hpp"
+#include "core/quibGlobal.hpp"
+#include "data/GameData.hpp"
+#include "data/LevelRecord.hpp"
+#include "models/PlayerModel.hpp"
+#include "objects/StringObject.hpp"
+#include "states/LevelScreens.hpp"
+#include "states/PlayState.hpp"
+
+#include <cstdio>
+
+namespace zm {
+
+namespace {
+
+constexpr double kPlaceholderTextSize = 0.5;
+
+} // namespace
+
+std::shared_ptr<SceneNode> makePlaceholderScreen(const std::string& text) {
+    const Camera& main = *rt().quibG->camera;
+    auto screen = std::make_shared<Group>();
+    auto line =
+        screen->add(std::make_shared<StringObject>(0.0, 0.0, text, std::string(kDefaultFont), kPlaceholderTextSize));
+    line->setScrollFactor(std::make_shared<Vec2>(0.0, 0.0));
+    line->setPosition((main.w - line->w) / 2.0, (main.h - line->h) / 2.0);
+    return screen;
+}
+
+MenuRoutes defaultMenuRoutes() {
+    MenuRoutes routes;
+    routes.levelSelect = [] { return makePlaceholderScreen("level selection comes here"); };
+    routes.worldSelect = [] { return makePlaceholderScreen("world selection comes here"); };
+    routes.gameOver = [] { return makePlaceholderScreen("game over"); };
+    return routes;
+}
+
+std::shared_ptr<SceneNode> nextLevelScreen(const LevelRecord& won, const LevelScreens& screens,
+                                           const MenuRoutes& routes) {
+    Runtime& runtime = rt();
+    switch (won.next.kind) {
+    case NextLevel::Kind::GameOver:
+        if (won.nextLevel.empty()) {
+            std::printf("level %s has no next_level: showing the game-over card\n", won.filename.c_str());
+        }
+        return routes.gameOver();
+    case NextLevel::Kind::World: {
+        const World* world = runtime.data ? runtime.data->worlds.atPosition(won.next.world) : nullptr;
+        if (!world) {
+            std::printf("next_level %s of level %s names no world: back to level selection\n", won.nextLevel.c_str(),
+                        won.filename.c_str());
+            return routes.levelSelect();
+        }
+        if (runtime.player) {
+            runtime.player->currentWorldCount = won.next.world - 1;
+            runtime.player->currentWorld = world;
+        }
+        return routes.worldSelect();
+    }
+    case NextLevel::Kind::Level: {
+        auto next = LevelRecord::load(runtime.bundleRoot, won.next.baseName);
+        if (!next) {
+            std::printf("next_level %s of level %s cannot be played (%s): back to level selection\n",
+                        won.nextLevel.c_str(), won.filename.c_str(), next.error.c_str());
+            return routes.levelSelect();
+        }
+        return PlayState::create(std::make_shared<LevelRecord>(std::move(*next.value)), screens);
+    }
+    }
+    return routes.levelSelect();
+}
+
+} // namespace zm

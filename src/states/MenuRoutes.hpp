@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zm {
+
+class SceneNode;
+struct LevelRecord;
+struct LevelScreens;
+
+/// The menu screens that the pause, win and lose screens lead to. Each factory builds a fresh screen; the
+/// caller makes it current. Until the menus exist, every factory gives a placeholder that says which menu it
+/// stands for.
+struct MenuRoutes {
+    using Factory = std::function<std::shared_ptr<SceneNode>()>;
+    Factory levelSelect; ///< level selection, built without a predecessor
+    Factory worldSelect; ///< world selection of the player's current world
+    Factory gameOver;    ///< the game-over card after the last level
+};
+
+/// The game's menu screens as far as they exist.
+MenuRoutes defaultMenuRoutes();
+
+/// A screen with one centred line of text, standing in for a menu that is not built yet.
+std::shared_ptr<SceneNode> makePlaceholderScreen(const std::string& text);
+
+/// Where the won level's next button leads, by its next_level: the game-over card; the world selection of
+/// world N (the player's current world becomes it); or a new play screen of the named level, built with
+/// screens. A world that does not exist or a level file that cannot be read leads to level selection, and a
+/// missing next_level to the game-over card, each with a console line. Never null while the routes give screens.
+std::shared_ptr<SceneNode> nextLevelScreen(const LevelRecord& won, const LevelScreens& screens,
+                                           const MenuRoutes& routes);
+
+} // namespace zm

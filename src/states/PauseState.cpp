@@ -1,0 +1,122 @@
+#include "states/PauseState.hpp"
+
+#include "core/PdLink.hpp"
+#include "core/PdVocabulary.hpp"
+#include "core/Runtime.hpp"
+#include "core/WrapperState.hpp"
+#include "core/quibGlobal.hpp"
+#include "data/SvgArtNames.hpp"
+#include "objects/CameraButton.hpp"
+#include "objects/MoneyController.hpp"
+#include "objects/StringObject.hpp"
+#include "states/PanelArt.hpp"
+#include "states/PlayState.hpp"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace zm {
+
+namespace {
+
+constexpr double kPanelHeight = 960.0;
+constexpr double kLabelSize = 0.5;
+constexpr std::array<std::string_view, 3> kLabels{svgart::box::resume, svgart::box::replay, svgart::box::menu};
+
+} // namespace
+
+std::shared_ptr<PauseState> PauseState::create(const std::shared_ptr<PlayState>& level, MenuRoutes routes) {
+    std::shared_ptr<PauseState> pause(new PauseState(level, std::move(routes)));
+    pause->build(*level);
+    return pause;
+}
+
+PauseState::PauseState(const std::shared_ptr<PlayState>& level, MenuRoutes routes)
+    : substate_(level), routes_(std::move(routes)) {}
+
+void PauseState::build(PlayState& level) {
+    const Camera& main = *rt().quibG->camera;
+    panelScale = main.h / kPanelHeight;
+    callbacks.emplace(svgart::box::closebutton, [this] { closebutton_callback(); });
+    callbacks.emplace(svgart::box::replaybutton, [this] { replaybutton_callback(); });
+    callbacks.emplace(svgart::box::levelselectbutton, [this] { levelselectbutton_callback(); });
+
+    auto bgArt = SvgLoader(std::string(svg_root) + svgart::pauseMenuBg(level.worldId));
+    const double bgW = bgArt ? bgArt->getMaxX() : 0.0;
+    const double bgH = bgArt ? bgArt->getMaxY() : 0.0;
+    background = add(makePanelObject(bgArt, bgW > 0.0 ? main.w / bgW : 1.0, bgH > 0.0 ? main.h / bgH : 1.0));
+    panel = add(makePanelObject(level.pauseSvg, panelScale, panelScale));
+    panel->setPosition((main.w - panel->w) / 2.0, 0.0);
+    for (auto& region : svgRegionButtons(level.pauseSvgData, panel->pos.x, panel->pos.y, panelScale, callbacks)) {
+        add(std::move(region));
+    }
+}
+
+void PauseState::makeLabels(PlayState& level) {
+    for (const std::string_view id : kLabels) {
+        const auto box = level.pauseSvgData.find(std::string(id));
+        if (box == level.pauseSvgData.end()) {
+            std::printf("pause screen %s not found\n", std::string(id).c_str());
+            continue;
+        }
+        const double x = box->second.minX * panelScale + panel->pos.x;
+        const double y = box->second.minY * panelScale + panel->pos.y;
+        labels.push_back(add(makeFixedText(std::string(id), kLabelSize, x, y, 0.0, 0.0, 0.0)));
+    }
+}
+
+void PauseState::onLoad() {
+    shown_ = substate_.lock();
+    rt().pd->send(pdmsg::levelPause, {1});
+    if (!labelsMade_ && shown_) {
+        labelsMade_ = true;
+        makeLabels(*shown_);
+    }
+    rt().keyPressSubs.pressedSubscribe(keyOwner_, [this](int key) {
+        if (key == kResumeKey) {
+            closebutton_callback();
+        }
+    });
+}
+
+void PauseState::leave() {
+    rt().keyPressSubs.pressedUnsubscribe(keyOwner_.get());
+    shown_.reset();
+}
+
+void PauseState::closebutton_callback() {
+    const std::shared_ptr<PlayState> level = substate_.lock();
+    if (!level) {
+        return;
+    }
+    rt().pd->send(pdmsg::unPause, {1});
+    rt().mainState->changeState(level);
+    leave();
+    level->moneyController->setKeyInput();
+}
+
+void PauseState::replaybutton_callback() {
+    const std::shared_ptr<PlayState> level = substate_.lock();
+    if (!level) {
+        return;
+    }
+    rt().pd->send(pdmsg::levelStop, {1});
+    rt().mainState->changeState(PlayState::create(level->waveData, level->screens));
+    leave();
+}
+
+void PauseState::levelselectbutton_callback() {
+    rt().pd->send(pdmsg::levelStop, {1});
+    rt().mainState->changeState(routes_.levelSelect());
+    leave();
+}
+
+void PauseState::draw() {
+    if (const std::shared_ptr<PlayState> level = substate_.lock()) {
+        level->draw();
+    }
+    Group::draw();
+}
+
+} // namespace zm

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/Group.hpp"
+#include "core/SvgLoader.hpp"
+#include "states/MenuRoutes.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace zm {
+
+class Object;
+class PlayState;
+class StringObject;
+
+/// The panel over a frozen level: resume, replay or back to level selection. The level's money controller
+/// makes one when the level starts and shows it on every pause. The screen holds the level without making it a
+/// member: weakly while hidden (the level owns this screen), strongly while shown. It draws the level under
+/// itself but neither updates it nor gives it the beat; tweens still run.
+class PauseState : public Group {
+public:
+    /// Escape resumes.
+    static constexpr int kResumeKey = 27;
+
+    /// level: the play screen being built; its pause art (pauseSvg, pauseSvgData) must be loaded.
+    static std::shared_ptr<PauseState> create(const std::shared_ptr<PlayState>& level,
+                                              MenuRoutes routes = defaultMenuRoutes());
+
+    /// Called by the money controller right after it made this the current screen: "levelPause", the labels
+    /// on the first showing, and escape subscribed as resume.
+    void onLoad();
+    /// Resume: "unPause", back to the level, which takes its escape key again.
+    void closebutton_callback();
+    /// "levelStop", then a new play screen of the same level record.
+    void replaybutton_callback();
+    /// "levelStop", then level selection.
+    void levelselectbutton_callback();
+
+    /// The level first, then the panel.
+    void draw() override;
+
+    /// Screen height / 960.
+    double panelScale = 1.0;
+    std::shared_ptr<Object> background;
+    std::shared_ptr<Object> panel;
+    /// "resume", "replay" and "menu", made on the first showing where the art has their boxes.
+    std::vector<std::shared_ptr<StringObject>> labels;
+    /// The panel's operations by box id.
+    SvgCallbacks callbacks;
+
+private:
+    PauseState(const std::shared_ptr<PlayState>& level, MenuRoutes routes);
+    void build(PlayState& level);
+    void makeLabels(PlayState& level);
+    /// Stops answering keys and lets go of the level.
+    void leave();
+
+    std::weak_ptr<PlayState> substate_;
+    std::shared_ptr<PlayState> shown_;
+    MenuRoutes routes_;
+    bool labelsMade_ = false;
+    std::shared_ptr<int> keyOwner_ = std::make_shared<int>(0);
+};
+
+} // namespace zm
