@@ -194,11 +194,11 @@ void Room::kill(double deathWait) {
     }
     const auto self = std::static_pointer_cast<Room>(shared_from_this());
     // A pure delay: it moves nothing and ends at the first tween pass past deathWait.
-    deathTween = runtime.tweener->addTween(self, {}, {deathWait, "easeNone", [weak = std::weak_ptr<Room>(self)] {
-                                                          if (const auto room = weak.lock()) {
-                                                              room->explodeAndFall();
-                                                          }
-                                                      }});
+    runtime.tweener->addTween(self, {}, {deathWait, "easeNone", [weak = std::weak_ptr<Room>(self)] {
+                                             if (const auto room = weak.lock()) {
+                                                 room->explodeAndFall();
+                                             }
+                                         }});
     if (greeble) {
         greeble->kill();
     }
@@ -212,12 +212,12 @@ void Room::explodeAndFall() {
         svg->explode();
     }
     const auto self = std::static_pointer_cast<Room>(shared_from_this());
-    deathTween = rt().tweener->addTween(self, {{&pos.y, pos.y + kFallDistance}},
-                                        {kFallTime, "inExpo", [weak = std::weak_ptr<Room>(self)] {
-                                             if (const auto room = weak.lock()) {
-                                                 room->exists = false;
-                                             }
-                                         }});
+    rt().tweener->addTween(self, {{&pos.y, pos.y + kFallDistance}},
+                           {kFallTime, "inExpo", [weak = std::weak_ptr<Room>(self)] {
+                                if (const auto room = weak.lock()) {
+                                    room->exists = false;
+                                }
+                            }});
 }
 
 } // namespace zm

@@ -274,6 +274,8 @@ void PlayState::addRoomSound(int typecount, double note) {
 }
 
 void PlayState::update() {
+    // A test may replace this screen; it stays alive until its update is done.
+    const std::shared_ptr<PlayState> keep = self();
     if (!loseTest()) {
         winTest();
     }
