@@ -8,6 +8,7 @@
 #include "core/Tweener.hpp"
 #include "core/WrapperState.hpp"
 #include "core/quibGlobal.hpp"
+#include "data/ParticlePreset.hpp"
 #include "enemy_data/EnemyFrames.hpp"
 #include "enemy_data/EnemyRegistry.hpp"
 #include "enemy_data/EnemyWorld.hpp"
@@ -94,7 +95,8 @@ void registerGullEnemies(EnemyRegistry& registry) {
 
 GullEnemy::GullEnemy(double x, double y, EnemyWorld& world, const GullOptions& options)
     : Enemy(x, y, bodySize(options).x, bodySize(options).y, world, std::string(options.settingName), familyOf(options)),
-      options(options), particles(findSprite("tiles", "circle.png"), findSheet("tiles"), 60, rt().random),
+      options(options), particles(std::make_shared<ParticleSystem>(
+                            findSprite("tiles", "circle.png"), findSheet("tiles"), 60, [] { return rt().random01(); })),
       animation_(enemyFrames(options.animation), {.rate = options.rate}) {
     const double half = rt().screen.r_scale * 0.5;
     sheet = findSheet("enemies");
@@ -109,20 +111,22 @@ GullEnemy::GullEnemy(double x, double y, EnemyWorld& world, const GullOptions& o
         sprite = frames.front(); // so that a death before the first update still leaves a frame to spin
     }
 
-    particles.setEmissionRate(20.0);
-    particles.setStartColor(255.0, 120.0, 40.0, 60.0);
-    particles.setEndColor(255.0, 255.0, 255.0, 0.0);
-    particles.setParticleLife(2.0, 3.0);
-    particles.setSpeed(10.0, 30.0);
-    particles.setDirection(270.0 * std::numbers::pi / 180.0);
-    particles.setRotation(39.0 * std::numbers::pi / 180.0, 82.0 * std::numbers::pi / 180.0);
-    particles.setSpread(5.0);
-    particles.setSize(0.01 * half, 0.3 * half, 0.0);
-    particles.setSpin(1.0, 2.0, 1.0);
-    particles.setTangentialAcceleration(0.0);
+    ParticleSystem& trail = *particles;
+    trail.setRscale(rt().screen.r_scale);
+    trail.setEmissionRate(20.0);
+    trail.setStartColor(255.0, 120.0, 40.0, 60.0);
+    trail.setEndColor(255.0, 255.0, 255.0, 0.0);
+    trail.setParticleLife(2.0, 3.0);
+    trail.setSpeed(10.0, 30.0);
+    trail.setDirection(270.0 * std::numbers::pi / 180.0);
+    trail.setRotation(39.0 * std::numbers::pi / 180.0, 82.0 * std::numbers::pi / 180.0);
+    trail.setSpread(5.0);
+    trail.setSize(0.01, 0.3); // the emitter scales sizes by r_scale / 2
+    trail.setSpin(1.0, 2.0, 1.0);
+    trail.setTangentialAcceleration(0.0, 0.0);
     const Camera& main = *rt().quibG->camera;
-    particles.setPosition(main.w / 2.0, main.h / 2.0);
-    particles.start();
+    trail.setPosition(main.w / 2.0, main.h / 2.0);
+    trail.start();
 
     startInTheAir();
     if (options.groundDraws > 0) {
@@ -156,14 +160,14 @@ void GullEnemy::startOnGround() {
 void GullEnemy::placeTrail() {
     const Vec2& o = particleOffsetPosition;
     if (flip == 0) {
-        particles.setPosition(pos.x + o.x, pos.y + o.y);
+        particles->setPosition(pos.x + o.x, pos.y + o.y);
     } else {
-        particles.setPosition(pos.x + w - o.x, pos.y + o.y);
+        particles->setPosition(pos.x + w - o.x, pos.y + o.y);
     }
 }
 
 void GullEnemy::update() {
-    particles.update(rt().quibG->elapsed);
+    particles->update(rt().quibG->elapsed);
     if (deathEnd_.happened()) {
         exists = false;
         return;
@@ -202,7 +206,7 @@ void GullEnemy::drawFrame() {
 
 void GullEnemy::draw() {
     const Camera& main = *rt().quibG->camera;
-    particles.draw(main.scroll.x, main.scroll.y, main.scale);
+    particles->draw(main.scroll.x, main.scroll.y, main.scale);
     if (alive) {
         drawFrame();
     }
@@ -237,7 +241,7 @@ void GullEnemy::kill(bool bulletKill) {
     alive = false;
     velocity = {0.0, 0.0};
     moves = false;
-    particles.stop();
+    particles->stop();
     const Vec2 c = center();
     if (bulletKill) {
         sendFlag(pdmsg::gull_bullet_kill);
@@ -248,7 +252,9 @@ void GullEnemy::kill(bool bulletKill) {
     }
     if (!options.noFeathers) {
         for (int i = 0; i < 2; ++i) {
-            addEffect(makeFeatherBurst(c.x, c.y, i + 1));
+            addEffect(std::make_shared<ParticleHandler>(
+                c.x, c.y, particlePresetFileName("feathers_start"), "feather_" + std::to_string(i + 1) + ".png",
+                ParticleOptions{.lifetime = 0.1, .cooldown = 2.0, .preroll = 0.25}));
         }
     }
     addEffect(std::make_shared<DeathSpin>(c.x, c.y, sprite, *tint, sheet, flip));

@@ -52,7 +52,8 @@ public:
     double damage = 0.0;
     /// Where the trail leaves the body, pixels from the top-left corner when facing right.
     Vec2 particleOffsetPosition;
-    ParticleSystem particles;
+    /// The smoke trail; it keeps drifting after death until the enemy stops existing.
+    std::shared_ptr<ParticleSystem> particles;
 
     void update() override;
     void draw() override;
