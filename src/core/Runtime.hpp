@@ -27,6 +27,8 @@ class WrapperState;
 class SHSpace;
 class ObjectGroup;
 class Platform;
+class quibComponentManager;
+class quibComponent;
 struct GameData;
 
 /// Screen metrics, recomputed from the window size whenever it changes.
@@ -56,6 +58,10 @@ struct Runtime {
     /// The engine's exit slot: writes the save file. A no-op until start-up installs the save handler,
     /// so the player model's early writes save nothing.
     std::function<void()> saveHandler = [] {};
+    /// Components the frame loop steps after the screens: made by the first play screen.
+    std::shared_ptr<quibComponentManager> zmComponentManager;
+    /// The latest play screen's physics world, as registered with the component manager.
+    std::shared_ptr<quibComponent> box2d;
     std::vector<std::shared_ptr<SHSpace>> mainbg; ///< backdrop layers drawn first, farthest first
     /// The backdrop atlas now loaded under "under_bg" and its sheet; an empty name forces the next level to
     /// load it again.
