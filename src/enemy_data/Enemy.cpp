@@ -4,6 +4,7 @@
 #include "core/Runtime.hpp"
 #include "data/GameData.hpp"
 #include "enemy_data/EnemyWorld.hpp"
+#include "objects/PhysicsBody.hpp"
 
 #include <cstdio>
 
@@ -36,11 +37,11 @@ double Enemy::setting(std::string_view property) const {
 
 void Enemy::makeBody() {
     const Vec2 c = center();
-    b2d = world->makeMovingBody(*this, c.x, c.y, w / 2.0, h / 2.0);
+    b2d = PhysicsBody::attach(*this, world->physics(), c.x, c.y, w / 2.0, h / 2.0, 1, BodyMotion::Dynamic);
 }
 
-std::shared_ptr<MovingBody> Enemy::body() const {
-    return std::dynamic_pointer_cast<MovingBody>(b2d);
+std::shared_ptr<PhysicsBody> Enemy::body() const {
+    return std::dynamic_pointer_cast<PhysicsBody>(b2d);
 }
 
 void Enemy::update() {
@@ -48,7 +49,7 @@ void Enemy::update() {
     if (alive) {
         if (const auto moving = body()) {
             const Vec2 c = center();
-            moving->setCenter(c.x, c.y);
+            moving->setPosition(c.x, c.y);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/Object.hpp"
 #include "data/GameClasses.hpp"
+#include "objects/ContactHandler.hpp"
 
 #include <memory>
 #include <string>
@@ -11,12 +12,12 @@ namespace zm {
 
 class EnemyWorld;
 class HealthBar;
-class MovingBody;
+class PhysicsBody;
 
 /// The base of every enemy: its box and body, the freeze counter in beats, and the hit rule that turns damage
 /// into death. pos is the top-left corner. Families set their health, override kill and the hooks they need,
 /// and call update() from their own update when they move.
-class Enemy : public Object {
+class Enemy : public Object, public ContactHandler {
 public:
     /// world: the play screen; it outlives the enemy. family: how the class reads the tuning table.
     Enemy(double x, double y, double w, double h, EnemyWorld& world, std::string settingName, TuningFamily family);
@@ -39,9 +40,10 @@ public:
     /// table has neither.
     double setting(std::string_view property) const;
 
-    /// Makes the body at the box's centre, when the world has a physics world.
+    /// Makes the body at the box's centre, when the world has a physics world. Needs the owning pointer:
+    /// called once the enemy is made (the registry does it for every spawn).
     void makeBody();
-    std::shared_ptr<MovingBody> body() const;
+    std::shared_ptr<PhysicsBody> body() const;
 
     /// The movement step, then, while alive, the body follows the box's centre.
     void update() override;
@@ -57,8 +59,8 @@ public:
     /// Dies once: not alive at once, shows its death, stops existing when it is over. bulletKill: by the player.
     virtual void kill(bool bulletKill) = 0;
     void kill() override { kill(false); }
-    /// The body began touching another body.
-    virtual void handleCollision(SceneNode& other) { (void)other; }
+    /// The body began touching another body; other is null when that body's object has gone.
+    void handleCollision(SceneNode* other) override { (void)other; }
 };
 
 } // namespace zm

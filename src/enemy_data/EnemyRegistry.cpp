@@ -20,7 +20,11 @@ const EnemyClassEntry* EnemyRegistry::find(std::string_view name) const {
 std::shared_ptr<Enemy> EnemyRegistry::create(std::string_view name, double x, double y, EnemyWorld& world) const {
     const EnemyClassEntry* entry = find(name);
     if (entry && entry->make) {
-        return entry->make(x, y, world);
+        auto enemy = entry->make(x, y, world);
+        if (enemy) {
+            enemy->makeBody(); // needs the owning pointer, so not from the constructor
+        }
+        return enemy;
     }
     const int n = static_cast<int>(name.size());
     if (findEnemyClass(name)) {

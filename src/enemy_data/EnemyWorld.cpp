@@ -2,28 +2,18 @@
 
 #include "core/Object.hpp"
 
-#include <cmath>
-
 namespace zm {
 
-double TowerLimits::diagonal() const {
-    if (empty()) {
-        return 0.0;
-    }
-    return std::hypot(*maxX - *minX, *maxY - *minY);
-}
-
 TowerLimits EnemyWorld::spawnLimits() {
-    TowerLimits limits = getTowerLimits();
-    if (!limits.empty()) {
+    if (const std::optional<TowerLimits> limits = getTowerLimits()) {
         lastLimits_ = limits;
-        return limits;
+        return *limits;
     }
-    if (lastLimits_.empty()) {
+    if (!lastLimits_) {
         const Object& root = rootRoom();
-        lastLimits_ = {root.pos.x, root.pos.y, root.pos.x + root.w, root.pos.y + root.h};
+        lastLimits_ = TowerLimits{root.pos.x, root.pos.y, root.pos.x + root.w, root.pos.y + root.h};
     }
-    return lastLimits_;
+    return *lastLimits_;
 }
 
 } // namespace zm

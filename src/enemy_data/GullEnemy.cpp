@@ -134,7 +134,6 @@ GullEnemy::GullEnemy(double x, double y, EnemyWorld& world, const GullOptions& o
             startOnGround();
         }
     }
-    makeBody();
 }
 
 void GullEnemy::startInTheAir() {
@@ -212,14 +211,14 @@ void GullEnemy::draw() {
     }
 }
 
-void GullEnemy::handleCollision(SceneNode& other) {
-    if (!canHit || !alive || !world->isRoom(other)) {
+void GullEnemy::handleCollision(SceneNode* other) {
+    if (!other || !canHit || !alive || !world->isRoom(*other)) {
         return;
     }
     if (rt().pd) {
         rt().pd->send(pdmsg::enemyHit, {"GullEnemy"});
     }
-    world->hitRoom(other, damage);
+    world->hitRoom(*other, damage);
     kill(false);
 }
 

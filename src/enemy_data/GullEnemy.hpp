@@ -57,7 +57,7 @@ public:
 
     void update() override;
     void draw() override;
-    void handleCollision(SceneNode& other) override;
+    void handleCollision(SceneNode* other) override;
     void kill(bool bulletKill) override;
     using Enemy::kill;
 

@@ -21,9 +21,10 @@
 #include "objects/MoneyController.hpp"
 #include "objects/PhysicsBody.hpp"
 #include "objects/Pulsers.hpp"
-#include "objects/WaveDisplay.hpp"
 #include "room_types/PulseWait.hpp"
 #include "room_types/RoomRoot.hpp"
+#include "states/PlayWorld.hpp"
+#include "states/WaveDisplay.hpp"
 
 #include <cstdio>
 
@@ -108,9 +109,10 @@ void PlayState::setUp() {
     addRootRoom();
     drag = add(std::make_shared<SceneNode>());
     buttons = add(std::make_shared<Group>());
-    waveController = add(std::make_shared<WaveDisplay>(waveData->waves, enemies, this));
+    enemyWorld = std::make_unique<PlayWorld>(*this);
+    waveController = add(std::make_shared<WaveDisplay>(waveData->waves, *enemies, *enemyWorld));
     moneyController = add(std::make_shared<MoneyController>(record.money, this));
-    waveController->setup();
+    waveController->setup(moneyController->waveBg, moneyController.get());
     pulsers = add(std::make_shared<Pulsers>());
     bullets = add(std::make_shared<BulletGroup>());
     runtime.pd->send(pdmsg::levelStart, {1});

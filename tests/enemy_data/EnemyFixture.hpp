@@ -10,6 +10,7 @@
 #include "data/GameData.hpp"
 #include "data/TestBundle.hpp"
 #include "enemy_data/EnemyWorld.hpp"
+#include "engine/QuibBox2d.hpp"
 #include "engine/RecordingPd.hpp"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,6 @@
 #include <vector>
 
 namespace zm::test {
-
-class FakeBody : public MovingBody {
-public:
-    void setCenter(double x, double y) override { center = {x, y}; }
-    void destroy() override { destroyed = true; }
-    Vec2 center;
-    bool destroyed = false;
-};
 
 class FakeWorld : public EnemyWorld {
 public:
@@ -43,27 +36,25 @@ public:
     Group& rooms() override { return roomGroup; }
     Object& rootRoom() override { return *root; }
     bool over() const override { return false; }
-    TowerLimits getTowerLimits() override {
-        TowerLimits limits;
+    std::optional<TowerLimits> getTowerLimits() override {
+        std::optional<TowerLimits> limits;
         for (const auto& node : roomGroup.members) {
             const Object* o = node->asObject();
             if (!o || !o->alive) {
                 continue;
             }
-            limits.minX = std::min(limits.minX.value_or(o->pos.x), o->pos.x);
-            limits.minY = std::min(limits.minY.value_or(o->pos.y), o->pos.y);
-            limits.maxX = std::max(limits.maxX.value_or(o->pos.x + o->w), o->pos.x + o->w);
-            limits.maxY = std::max(limits.maxY.value_or(o->pos.y + o->h), o->pos.y + o->h);
+            if (!limits) {
+                limits = TowerLimits{o->pos.x, o->pos.y, o->pos.x + o->w, o->pos.y + o->h};
+            }
+            limits->minX = std::min(limits->minX, o->pos.x);
+            limits->minY = std::min(limits->minY, o->pos.y);
+            limits->maxX = std::max(limits->maxX, o->pos.x + o->w);
+            limits->maxY = std::max(limits->maxY, o->pos.y + o->h);
         }
         return limits;
     }
     void add(std::shared_ptr<SceneNode> node) override { added.push_back(std::move(node)); }
-    std::shared_ptr<MovingBody> makeMovingBody(SceneNode&, double cx, double cy, double, double) override {
-        auto body = std::make_shared<FakeBody>();
-        body->center = {cx, cy};
-        bodies.push_back(body);
-        return body;
-    }
+    std::shared_ptr<QuibBox2d> physics() override { return box2d; }
     bool isRoom(const SceneNode& node) const override {
         for (const auto& member : roomGroup.members) {
             if (member.get() == &node) {
@@ -94,7 +85,7 @@ public:
     Group roomGroup;
     std::shared_ptr<Object> root;
     std::vector<std::shared_ptr<SceneNode>> added;
-    std::vector<std::shared_ptr<FakeBody>> bodies;
+    std::shared_ptr<QuibBox2d> box2d = std::make_shared<QuibBox2d>();
     std::vector<Hit> hits;
     int kills = 0;
 };
