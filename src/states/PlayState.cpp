@@ -23,6 +23,7 @@
 #include "objects/Pulsers.hpp"
 #include "room_types/PulseWait.hpp"
 #include "room_types/RoomRoot.hpp"
+#include "states/Backdrop.hpp"
 #include "states/PlayWorld.hpp"
 #include "states/WaveDisplay.hpp"
 
@@ -139,6 +140,7 @@ void PlayState::loadPauseArt() {
 void PlayState::setupBackground() {
     const World& w = world();
     const Camera& main = *rt().quibG->camera;
+    ensureUnderBg(w);
     rt().bg->setBackgroundColor(w.bgColor.r, w.bgColor.g, w.bgColor.b);
     bgLayers = std::make_shared<Group>();
     members.insert(members.begin(), bgLayers);
@@ -155,6 +157,7 @@ void PlayState::setupBackground() {
     groundPlane->sprite = findSprite("tiles", "white.png");
     groundPlane->setColor(w.groundColor.r, w.groundColor.g, w.groundColor.b);
     groundPlane->setScrollFactor(std::make_shared<Vec2>(0.0, 1.0));
+    addBaseTops(*bgLayers, worldId);
 }
 
 void PlayState::setupPhysics() {
