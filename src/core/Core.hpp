@@ -56,8 +56,6 @@ struct CoreOptions {
     /// The size the window is held at, or nothing (full screen); asked at start-up and at the end of every
     /// frame, so a window resized by hand returns to it.
     std::function<std::optional<WindowSize>(const Runtime&)> windowShape;
-    /// Runs after every rebuild of the screen metrics.
-    std::function<void(Runtime&)> screenInfoRebuilt;
 };
 
 /// The game's entry unit: start-up builds the runtime in its fixed order; then the engine calls the frame

@@ -41,9 +41,6 @@ public:
     AchievementsModel achievements;
     LeaderboardModel leaderboards;
 
-    std::string currentBg;    ///< the play screen's cached world backdrop; blanked when the screen metrics change
-    std::string currentSheet; ///< the atlas that backdrop came from
-
     /// data with the six fields of the save file: unlocks, highscores, achievements, leaderboards, fullscreen
     /// and resolution. Called by the save routine.
     RecordPtr saveTo(RecordPtr data) const;

@@ -188,11 +188,6 @@ void installPlayerHooks(CoreOptions& options) {
         }
         return WindowSize{chosen->width, chosen->height};
     };
-    options.screenInfoRebuilt = [](Runtime& rt) {
-        if (rt.player) {
-            rt.player->currentBg.clear();
-        }
-    };
 }
 
 } // namespace zm

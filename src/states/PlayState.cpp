@@ -23,9 +23,11 @@
 #include "objects/ParticleHandler.hpp"
 #include "objects/PhysicsBody.hpp"
 #include "objects/Pulsers.hpp"
-#include "objects/WaveDisplay.hpp"
 #include "room_types/PulseWait.hpp"
 #include "room_types/RoomRoot.hpp"
+#include "states/Backdrop.hpp"
+#include "states/PlayWorld.hpp"
+#include "states/WaveDisplay.hpp"
 
 #include <cstdio>
 
@@ -112,9 +114,10 @@ void PlayState::setUp() {
     addRootRoom();
     drag = add(std::make_shared<DragArea>(0.0, 0.0, runtime.quibG->camera->w, runtime.quibG->camera->h));
     buttons = add(std::make_shared<Group>());
-    waveController = add(std::make_shared<WaveDisplay>(waveData->waves, enemies, this));
+    enemyWorld = std::make_unique<PlayWorld>(*this);
+    waveController = add(std::make_shared<WaveDisplay>(waveData->waves, *enemies, *enemyWorld));
     moneyController = add(std::make_shared<MoneyController>(record.money, this));
-    waveController->setup();
+    waveController->setup(moneyController->waveBg, moneyController.get());
     pulsers = add(std::make_shared<Pulsers>());
     bullets = add(std::make_shared<BulletGroup>());
     runtime.pd->send(pdmsg::levelStart, {1});
@@ -143,6 +146,7 @@ void PlayState::loadPauseArt() {
 void PlayState::setupBackground() {
     const World& w = world();
     const Camera& main = *rt().quibG->camera;
+    ensureUnderBg(w);
     rt().bg->setBackgroundColor(w.bgColor.r, w.bgColor.g, w.bgColor.b);
     bgLayers = std::make_shared<Group>();
     members.insert(members.begin(), bgLayers);
@@ -159,14 +163,7 @@ void PlayState::setupBackground() {
     groundPlane->sprite = findSprite("tiles", "white.png");
     groundPlane->setColor(w.groundColor.r, w.groundColor.g, w.groundColor.b);
     groundPlane->setScrollFactor(std::make_shared<Vec2>(0.0, 1.0));
-    // The strip the hotel stands on: one art drawn by five objects side by side.
-    if (const auto strip = SvgLoader(std::string(svg_root) + svgart::baseTop(worldId), true)) {
-        for (int i = -2; i <= 2; ++i) {
-            auto piece = bgLayers->add(std::make_shared<Object>(strip->getMaxX() * i, main.h + kBaseTopDrop, 0, 0));
-            piece->svg = strip;
-            piece->drawType = DrawType::Svg;
-        }
-    }
+    addBaseTops(*bgLayers, worldId);
 }
 
 void PlayState::setupPhysics() {
