@@ -1,12 +1,15 @@
 #include "core/Core.hpp"
 #include "core/EventScript.hpp"
 #include "data/GameData.hpp"
+#include "data/LevelRecord.hpp"
 #include "engine/CommandLine.hpp"
 #include "engine/Host.hpp"
 #include "engine/RecordingBackend.hpp"
 #include "engine/SdlBackend.hpp"
 #include "engine/quibGraphics.hpp"
 #include "engine/quibRenderer.hpp"
+#include "models/PlayerModel.hpp"
+#include "states/PlayState.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +35,18 @@ std::unique_ptr<zm::quibGraphics> openGraphics(const zm::CommandLineOptions& opt
         return nullptr;
     }
     return std::make_unique<zm::quibGraphics>(std::move(backend), std::move(clock));
+}
+
+/// The play screen of one level, for --level; the player plays in that level's world.
+std::shared_ptr<zm::SceneNode> openLevel(std::shared_ptr<zm::LevelRecord> record) {
+    zm::Runtime& rt = zm::rt();
+    if (!rt.player) {
+        rt.player = std::make_shared<zm::PlayerModel>();
+    }
+    if (const zm::World* world = rt.data->worlds.worldOfLevel(record->baseName)) {
+        rt.player->currentWorld = world->id;
+    }
+    return zm::PlayState::create(std::move(record));
 }
 
 } // namespace
@@ -79,6 +94,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zellmorvo: %s\n", core.events.error.c_str());
             return zm::kUsageExitCode;
         }
+    }
+
+    if (!options.level.empty()) {
+        auto level = zm::LevelRecord::load(core.bundleRoot, zm::levelBaseName(options.level));
+        if (!level) {
+            std::fprintf(stderr, "zellmorvo: --level %s: %s\n", options.level.c_str(), level.error.c_str());
+            return zm::kUsageExitCode;
+        }
+        core.titleScreen = [record = std::make_shared<zm::LevelRecord>(std::move(*level.value))] {
+            return openLevel(record);
+        };
     }
 
     std::shared_ptr<zm::quibGraphics> graphics = openGraphics(options);

@@ -1,5 +1,7 @@
 #include "core/Core.hpp"
 
+#include "engine/quibComponentManager.hpp"
+
 #include "core/DataDumper.hpp"
 #include "core/Group.hpp"
 #include "core/ParticleSystems.hpp"
@@ -189,6 +191,10 @@ void Core::update(double tMs) {
     holder->update();
     step("quibG");
     rt.quibG->update(tMs);
+    step("physics");
+    if (rt.zmComponentManager) {
+        rt.zmComponentManager->step(rt.quibG->elapsed);
+    }
     step("particles");
     rt.particles->update();
     step("beat");

@@ -26,6 +26,8 @@ class PlayerModel;
 class WrapperState;
 class SHSpace;
 class Platform;
+class quibComponentManager;
+class quibComponent;
 struct GameData;
 
 /// Screen metrics, recomputed from the window size whenever it changes.
@@ -55,6 +57,10 @@ struct Runtime {
     /// The engine's exit slot: writes the save file. A no-op until start-up installs the save handler,
     /// so the player model's early writes save nothing.
     std::function<void()> saveHandler = [] {};
+    /// Components the frame loop steps after the screens: made by the first play screen.
+    std::shared_ptr<quibComponentManager> zmComponentManager;
+    /// The latest play screen's physics world, as registered with the component manager.
+    std::shared_ptr<quibComponent> box2d;
     std::vector<std::shared_ptr<SHSpace>> mainbg; ///< backdrop layers drawn first, farthest first
     TaskList runningCoroutines;                   ///< tasks resumed once per frame
     KeySubscriptions keyPressSubs;                ///< key-press subscribers, last subscribed first

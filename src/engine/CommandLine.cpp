@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 namespace zm {
@@ -22,6 +23,16 @@ bool parseFrames(const std::string& text, long& out) {
     return !text.empty() && ec == std::errc() && ptr == end && out >= 1;
 }
 
+/// A level's short id: digits, an underscore, digits ("1_1"). It becomes part of a file name.
+bool isLevelId(const std::string& text) {
+    const auto underscore = text.find('_');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const std::string_view all(text);
+    return underscore != std::string::npos && digits(all.substr(0, underscore)) && digits(all.substr(underscore + 1));
+}
+
 const char* envValue(const EnvLookup& env, const char* name) {
     const char* value = env(name);
     return value != nullptr && *value != '\0' ? value : nullptr;
@@ -30,10 +41,8 @@ const char* envValue(const EnvLookup& env, const char* name) {
 // The field of an option that takes a text, or null when name is not such an option.
 std::string* textOption(CommandLineOptions& o, const std::string& name) {
     const std::pair<const char*, std::string*> table[] = {
-        {"--screenshot", &o.screenshot},
-        {"--bundle", &o.bundle},
-        {"--events", &o.events},
-        {"--log-messages", &o.logMessages},
+        {"--screenshot", &o.screenshot},    {"--bundle", &o.bundle}, {"--events", &o.events},
+        {"--log-messages", &o.logMessages}, {"--level", &o.level},
     };
     for (const auto& [option, field] : table) {
         if (name == option) {
@@ -56,6 +65,7 @@ std::string commandLineUsage() {
            "  --events FILE      replay the input in FILE: '<frame> down|move|up <x> <y> <button>',\n"
            "                     '<frame> key <code>' or '<frame> drop <path>', one event a line\n"
            "  --log-messages FILE  write every message sent to the audio patch to FILE\n"
+           "  --level ID         open the play screen of level ID (such as 1_1) instead of the title\n"
            "  --help             show this text\n";
 }
 
@@ -111,6 +121,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         } else {
             result.error = "unexpected argument '" + args[i] + "'";
         }
+    }
+    if (result.ok() && !o.level.empty() && !isLevelId(o.level)) {
+        result.error = "--level: '" + o.level + "' is not a level id such as 1_1";
     }
     if (result.ok() && o.headless && !o.screenshot.empty()) {
         result.error = "--screenshot needs a window; it cannot be used with --headless";

@@ -17,6 +17,7 @@ struct CommandLineOptions {
     bool noAudio = false;       ///< --no-audio: do not start the audio patch
     std::string events;         ///< --events FILE: input replayed as if the window delivered it
     std::string logMessages;    ///< --log-messages FILE: every message to the audio patch, one a line
+    std::string level;          ///< --level ID: open that level's play screen first (developer option)
     bool help = false;          ///< --help: print usage and exit 0
 };
 

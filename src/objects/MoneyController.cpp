@@ -1,0 +1,155 @@
+#include "objects/MoneyController.hpp"
+
+#include "core/Runtime.hpp"
+#include "core/TileSprites.hpp"
+#include "core/WrapperState.hpp"
+#include "core/quibGlobal.hpp"
+#include "data/GameData.hpp"
+#include "data/SvgArt.hpp"
+#include "engine/quibSprite.hpp"
+#include "objects/GlyphLine.hpp"
+#include "objects/RegionButton.hpp"
+#include "states/PlayState.hpp"
+
+#include <cmath>
+#include <string>
+
+namespace zm {
+
+namespace {
+
+constexpr double kTopBarY = 20.0; // pixels, not scaled
+constexpr double kMoneyTextSize = 0.4;
+
+std::shared_ptr<Vec2> fixedToScreen() {
+    return std::make_shared<Vec2>(0.0, 0.0);
+}
+
+/// An object over the whole screen that draws art, fixed to the screen; null art draws nothing.
+std::shared_ptr<Object> artPanel(std::shared_ptr<ObjectGroup> art) {
+    const Camera& main = *rt().quibG->camera;
+    auto panel = std::make_shared<Object>(0.0, 0.0, main.w, main.h);
+    panel->svg = std::move(art);
+    panel->drawType = DrawType::Svg;
+    panel->setScrollFactor(fixedToScreen());
+    return panel;
+}
+
+std::string moneyText(double amount) {
+    return std::to_string(static_cast<long long>(std::floor(amount)));
+}
+
+} // namespace
+
+MoneyController::MoneyController(double amt, PlayState* parent) : parent(parent), money(amt) {
+    callbacks.emplace("pausebutton", [this] { pausebutton_callback(); });
+    buildTopBar(parent->worldId);
+    buildMoneyBox(parent->worldId);
+    pauseState = parent->makePauseScreen();
+    setKeyInput();
+}
+
+MoneyController::~MoneyController() {
+    if (hasRuntime()) {
+        unsubscribeKeyInput();
+    }
+}
+
+void MoneyController::buildTopBar(const std::string& worldId) {
+    const double W = rt().quibG->camera->w;
+    auto art = SvgLoader(std::string(svg_root) + svgart::topBar(worldId), true);
+    interface = add(artPanel(art));
+    if (!art) {
+        return;
+    }
+    const double x = (W - art->getMaxX()) / 2.0;
+    interface->setPosition(x, kTopBarY);
+    for (const auto& [name, box] : art->id) {
+        const double left = box.minX + x;
+        const double top = box.minY + kTopBarY;
+        const double bw = box.maxX - box.minX;
+        const double bh = box.maxY - box.minY;
+        if (name == svgart::box::waveBg) {
+            waveBg = std::make_shared<Object>(left, top, bw, bh);
+            waveBg->setScrollFactor(fixedToScreen());
+            waveBg->drawType = DrawType::Stretched;
+            waveBg->sprite = findSprite("tiles", "white.png");
+            const DataColor& c = parent->world().waveBg;
+            waveBg->setColor(c.r, c.g, c.b);
+            continue;
+        }
+        const auto op = callbacks.find(name);
+        std::function<void()> press = op == callbacks.end() ? nullptr : op->second;
+        auto region = add(std::make_shared<RegionButton>(left, top, bw, bh, std::move(press)));
+        region->setColor(255.0, 255.0, 255.0, 0.0);
+    }
+}
+
+void MoneyController::buildMoneyBox(const std::string& worldId) {
+    const Camera& main = *rt().quibG->camera;
+    const double r = rt().screen.r_scale;
+    auto art = SvgLoader(std::string(svg_root) + svgart::moneyBox(worldId), true);
+    moneyDisplaySvg = add(artPanel(art));
+    double artX = 0.0;
+    double artY = 0.0;
+    if (art) {
+        artX = main.w - art->getMaxX();
+        artY = main.h - 125.0 * r + art->getMaxY();
+        moneyDisplaySvg->setPosition(artX, artY);
+        if (const auto box = art->id.find(std::string(svgart::box::moneybox)); box != art->id.end()) {
+            moneyboxX = box->second.maxX + artX;
+            moneyboxY = box->second.minY + artY;
+            moneyboxH = box->second.maxY - box->second.minY;
+        }
+    }
+    moneyDisplay = add(std::make_shared<GlyphLine>(0.0, 0.0, moneyText(money), kMoneyTextSize));
+    moneyDisplay->setColor(0.0, 0.0, 0.0);
+    moneyDisplay->setScrollFactor(fixedToScreen());
+    moneyDisplay->setPosition(moneyboxX - moneyDisplay->w, moneyboxY);
+
+    const auto sprite = findSprite("tiles", "money_particle.png");
+    const double d = r == 4.0 ? 1.0 : 0.5;
+    const double sw = sprite ? sprite->getWidth() * d : 0.0;
+    const double sh = sprite ? sprite->getHeight() * d : 0.0;
+    dollarSign = add(std::make_shared<Object>(0.0, 0.0, sw, sh));
+    dollarSign->sprite = sprite;
+    dollarSign->drawType = DrawType::Stretched;
+    dollarSign->setScrollFactor(fixedToScreen());
+    dollarSign->setColor(0.0, 0.0, 0.0, 100.0);
+    if (art) {
+        if (const auto box = art->id.find(std::string(svgart::box::dollarbox)); box != art->id.end()) {
+            const double cx = (box->second.minX + box->second.maxX) / 2.0 + artX;
+            const double cy = (box->second.minY + box->second.maxY) / 2.0 + artY;
+            dollarSign->setPosition(cx - sw / 2.0, cy - sh / 2.0);
+        }
+    }
+}
+
+void MoneyController::setAmount(double amount) {
+    moneyDisplay->setValue(moneyText(amount));
+    money = amount;
+    moneyDisplay->setPosition(moneyboxX - moneyDisplay->w,
+                              moneyboxY + moneyboxH / 2.0 + rt().screen.r_scale - moneyDisplay->h / 2.0);
+}
+
+void MoneyController::setKeyInput() {
+    rt().keyPressSubs.pressedSubscribe(keyOwner_, [this](int key) {
+        if (key == kPauseKey) {
+            pausebutton_callback();
+        }
+    });
+}
+
+void MoneyController::unsubscribeKeyInput() {
+    rt().keyPressSubs.pressedUnsubscribe(keyOwner_.get());
+}
+
+void MoneyController::pausebutton_callback() {
+    if (!pauseState) {
+        return;
+    }
+    rt().mainState->changeState(pauseState);
+    unsubscribeKeyInput();
+}
+
+} // namespace zm

@@ -1,0 +1,42 @@
+#include "room_types/RoomRegistry.hpp"
+
+#include "room_types/RoomRentable.hpp"
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace zm {
+
+namespace {
+
+using Registry = std::map<std::string, RoomFactory, std::less<>>;
+
+Registry buildRegistry() {
+    Registry registry;
+    for (const RentableLevel& level : rentableLevels()) {
+        registry.emplace(level.className, [&level](double x, double y, PlayState* world, RoomOptions options) {
+            return std::make_shared<RoomRentable>(x, y, world, options, level);
+        });
+    }
+    return registry;
+}
+
+} // namespace
+
+const RoomFactory* findRoomFactory(std::string_view className) {
+    static const Registry registry = buildRegistry();
+    const auto it = registry.find(className);
+    return it == registry.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<Room> makeRoom(std::string_view className, double x, double y, PlayState* world, RoomOptions options) {
+    const RoomFactory* factory = findRoomFactory(className);
+    if (!factory) {
+        std::printf("unknown room class %.*s skipped\n", static_cast<int>(className.size()), className.data());
+        return nullptr;
+    }
+    return (*factory)(x, y, world, options);
+}
+
+} // namespace zm

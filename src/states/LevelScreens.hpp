@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace zm {
+
+class PlayState;
+class SceneNode;
+
+/// The screens around a level, made by the play screen when it needs them. Each factory is given the play
+/// screen; a factory that is empty, or gives null, means the level has no such screen.
+struct LevelScreens {
+    using Factory = std::function<std::shared_ptr<SceneNode>(const std::shared_ptr<PlayState>&)>;
+    Factory win;       ///< shown once the level is won; it goes on updating and beating the level under it
+    Factory lose;      ///< shown once the hotel is gone; it only draws the level
+    Factory pause;     ///< made once at set-up, shown by the pause region and escape
+    Factory storyCard; ///< the level's card over the play screen, the screen's last member
+};
+
+/// The game's screens around a level. Until the win, lose, pause and story-card screens exist, the win and
+/// lose screens are stand-ins that keep the level on screen, and there is no pause screen or story card.
+LevelScreens defaultLevelScreens();
+
+} // namespace zm
