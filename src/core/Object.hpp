@@ -92,7 +92,7 @@ public:
     virtual void setScrollFactor(std::shared_ptr<Vec2> v);
     virtual void setLayer(int newLayer) { layer = newLayer; }
     /// Draw through this camera only.
-    void setCamera(std::shared_ptr<Camera> camera);
+    virtual void setCamera(std::shared_ptr<Camera> camera);
     /// The box's centre, pos + (w / 2, h / 2).
     virtual Vec2 center() const;
     void center(Vec2& out) const { out = center(); }

@@ -1,0 +1,85 @@
+#include "objects/Button.hpp"
+
+#include "core/Camera.hpp"
+#include "core/PdLink.hpp"
+#include "core/Runtime.hpp"
+#include "core/TileSprites.hpp"
+
+namespace zm {
+
+Button::Button(double x, double y, double w, double h, std::shared_ptr<quibSprite> sprite) : Object(x, y, w, h) {
+    this->sprite = std::move(sprite);
+    layer = 2;
+}
+
+bool Button::touchDown(double x, double y, int id) {
+    if (!doesPointTouch({x, y})) {
+        return true;
+    }
+    markFinger(id);
+    return !noBubble;
+}
+
+bool Button::touchUp(double x, double y, int id) {
+    const bool held = unmarkFinger(id);
+    if (held && doesPointTouch({x, y}) && onPress) {
+        return commitPress(x, y, id);
+    }
+    return true;
+}
+
+void Button::draw() {
+    if (sprite || (drawType == DrawType::Svg && svg)) {
+        Object::draw();
+        return;
+    }
+    if (tint->a <= 0.0) {
+        return;
+    }
+    const auto white = findSprite("tiles", "white.png");
+    if (!white) {
+        return;
+    }
+    sprite = white;
+    drawStretched();
+    sprite = nullptr;
+}
+
+void Button::clearTouches() {
+    for (int id = 0; id < 12; ++id) {
+        unmarkFinger(id);
+    }
+}
+
+void Button::markFinger(int id) {
+    if (!isMarked(id)) {
+        fingerDown[id] = true;
+        ++fingerCount;
+    }
+}
+
+bool Button::unmarkFinger(int id) {
+    if (fingerDown.erase(id) == 0) {
+        return false;
+    }
+    --fingerCount;
+    return true;
+}
+
+bool Button::isMarked(int id) const {
+    return fingerDown.contains(id);
+}
+
+bool Button::commitPress(double x, double y, int id) {
+    if (rt().pd) {
+        rt().pd->playEffect("click");
+    }
+    return onPress(x, y, id);
+}
+
+Rectangle Button::screenBox(const Camera& camera) const {
+    const Vec2 at = getCameraOffset(camera);
+    return Rectangle(at.x, at.y, w, h);
+}
+
+} // namespace zm
