@@ -5,7 +5,7 @@
 #include "core/WrapperState.hpp"
 #include "core/quibGlobal.hpp"
 #include "data/GameData.hpp"
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 #include "engine/quibSprite.hpp"
 #include "objects/GlyphLine.hpp"
 #include "objects/RegionButton.hpp"

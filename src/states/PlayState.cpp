@@ -12,7 +12,7 @@
 #include "core/quibGlobal.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelRecord.hpp"
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 #include "engine/QuibBox2d.hpp"
 #include "engine/ZMPlacement.hpp"
 #include "engine/quibComponentManager.hpp"
