@@ -7,7 +7,7 @@
 #include "objects/ContactHandler.hpp"
 #include "objects/MoneyController.hpp"
 #include "objects/PhysicsBody.hpp"
-#include "objects/WaveDisplay.hpp"
+#include "states/WaveDisplay.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/PlayFixture.hpp"
 
