@@ -108,8 +108,8 @@ void PlayState::setUp() {
     rooms = add(std::make_shared<Group>());
     placement = std::make_unique<ZMPlacement>(runtime.quibG->camera->h);
     addRootRoom();
-    drag = add(std::make_shared<SceneNode>());
-    buttons = add(std::make_shared<Group>());
+    addDragArea();
+    loadRoomButtons(record.rooms);
     enemyWorld = std::make_unique<PlayWorld>(*this);
     waveController = add(std::make_shared<WaveDisplay>(waveData->waves, *enemies, *enemyWorld));
     moneyController = add(std::make_shared<MoneyController>(record.money, this));
@@ -261,6 +261,7 @@ void PlayState::update() {
         winTest();
     }
     Group::update();
+    updatePriceDisplays();
 }
 
 bool PlayState::loseTest() {
