@@ -1,5 +1,6 @@
 // Cost of one frame's drawing: 20000 tiles queued over three layers, then rendered into the recorder.
-// ns_per_tile is the figure to watch (goal: under 25 ns).
+// ns_per_tile is the figure to watch (goal: under 25 ns); it is in nanoseconds, although the console table
+// prints it with an "s" after it. Median of several runs: --benchmark_repetitions=5.
 
 #include "engine/ObjectGroup.hpp"
 #include "engine/RecordingBackend.hpp"

@@ -58,7 +58,7 @@ inline constexpr std::string_view levelStop = BeatClock::stopSelector;
 inline constexpr std::string_view levelLose = BeatClock::loseSelector;
 inline constexpr std::string_view levelWon = "levelWon"; ///< the beat goes on: the tower plays after a win
 inline constexpr std::string_view scoreCounter = "scoreCounter";
-// Sent only by pieces that no screen builds: a room type no level offers, a leftover jumping object.
+// Sent only by code that no screen builds: a room type no level offers, a leftover jumping object.
 inline constexpr std::string_view shootBlue = "shootBlue"; ///< the shot count
 inline constexpr std::string_view sync = "sync";
 

@@ -113,10 +113,10 @@ public:
     std::string takeText() { return token_.escaped ? std::move(token_.text) : std::string(token_.plainText); }
     int line() const { return token_.line; }
 
-    [[noreturn]] void fail(const std::string& what) const {
+    [[noreturn, gnu::noinline, gnu::cold]] void fail(const std::string& what) const {
         throw SyntaxError{"line " + std::to_string(token_.line) + ": " + what};
     }
-    [[noreturn]] void expected(std::string_view what) const {
+    [[noreturn, gnu::noinline, gnu::cold]] void expected(std::string_view what) const {
         fail("expected " + std::string(what) + ", found " + describe(token_));
     }
 
@@ -126,6 +126,50 @@ public:
     bool nextSymbolIs(char c) {
         skipSpace();
         return p_ < end_ && *p_ == c;
+    }
+
+    // With the current token a "[" and the text after it shaped like `"key"] =` (any quotes, no escapes),
+    // takes the key and moves to the token after the "="; otherwise changes nothing and returns false.
+    // The data files write nearly every key so; this saves three rounds of the general tokenizer.
+    bool takeBracketedTextKey(std::string_view& key) {
+        const char* p = p_;
+        const char* end = end_;
+        while (p < end && has(*p, kSpace)) {
+            ++p;
+        }
+        if (p >= end || (*p != '"' && *p != '\'')) {
+            return false;
+        }
+        const char quote = *p++;
+        const char* text = p;
+        p = skipPlainText(p, quote);
+        if (p >= end || *p != quote || static_cast<std::size_t>(p - text) > limits_.maxTextBytes) {
+            return false;
+        }
+        key = std::string_view(text, static_cast<std::size_t>(p - text));
+        ++p;
+        while (p < end && has(*p, kSpace)) {
+            ++p;
+        }
+        if (p >= end || *p != ']') {
+            return false;
+        }
+        ++p;
+        while (p < end && has(*p, kSpace)) {
+            ++p;
+        }
+        if (p >= end || *p != '=') {
+            return false;
+        }
+        p_ = p + 1;
+        advance();
+        return true;
+    }
+
+    // With the current token a name and "=" next, moves to the token after the "=".
+    void skipNameAndEquals() {
+        ++p_; // nextSymbolIs('=') left p_ on the "="
+        advance();
     }
 
     void expect(char c, std::string_view what) {
@@ -257,6 +301,12 @@ private:
             token_.number = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
             return;
         }
+        readGeneralNumber(start, digits, p, negative);
+    }
+
+    // Fractions, exponents and long numbers; kept out of line so that the common tokens stay small.
+    [[gnu::noinline]] void readGeneralNumber(const char* start, const char* digits, const char* p, bool negative) {
+        const char* end = end_;
         while (p < end && isDigitChar(*p)) {
             ++p;
         }
@@ -306,6 +356,10 @@ private:
             p_ = run + 1;
             return;
         }
+        readEscapedText(quote, openLine);
+    }
+
+    [[gnu::noinline]] void readEscapedText(char quote, int openLine) {
         token_.escaped = true;
         std::string& out = token_.text;
         out.clear();
@@ -477,7 +531,7 @@ private:
     };
 
     // A value and whether it came from naming an earlier value (a name, a path or a behaviour reference):
-    // storing such a record elsewhere can share it, so the result is checked for cycles and height.
+    // storing such a record inside another can make the result deeper than the text's nesting.
     struct Parsed {
         Value value;
         bool named = false;
@@ -825,6 +879,13 @@ private:
     // the slot stays where it is meanwhile.
     void parseField(std::vector<Value>& items, std::vector<Record::Entry>& entries, int depth) {
         if (lex_.atSymbol('[')) {
+            std::string_view textKey;
+            if (lex_.takeBracketedTextKey(textKey)) {
+                Record::Entry& entry = entries.emplace_back();
+                entry.first = Value(textKey);
+                parseStored(entry.second, depth);
+                return;
+            }
             lex_.advance();
             Record::Entry& entry = entries.emplace_back();
             parseInto(entry.first, depth + 1);
@@ -835,8 +896,7 @@ private:
         } else if (lex_.current().kind == Tok::Name && !isReservedWord(lex_.current().raw) && lex_.nextSymbolIs('=')) {
             Record::Entry& entry = entries.emplace_back();
             entry.first = Value(lex_.current().raw);
-            lex_.advance();
-            lex_.advance(); // '='
+            lex_.skipNameAndEquals();
             parseStored(entry.second, depth);
         } else {
             parseStored(items.emplace_back(), depth);
@@ -951,6 +1011,10 @@ ReadResult readTableLiteral(std::string_view text, const ReadLimits& limits) {
         result.error = "text of " + std::to_string(text.size()) + " bytes is larger than the limit of " +
                        std::to_string(limits.maxBytes);
         return result;
+    }
+    // Editors may start a UTF-8 file with a byte-order mark; it is no part of the text.
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
     }
     try {
         Parser parser(text, limits);

@@ -23,8 +23,8 @@ struct TableText {
 
 /// Bounds on what the reader accepts; text beyond them is rejected, never cut.
 struct ReadLimits {
-    std::size_t maxBytes = 4u << 20;        ///< whole text
-    int maxDepth = 100;                     ///< nesting of records and calls, and the height of the result
+    std::size_t maxBytes = 4u << 20; ///< whole text
+    int maxDepth = 100; ///< nesting of records and calls and the height of the result; bounds recursion too
     std::size_t maxTextBytes = 1u << 20;    ///< one quoted text after its escapes
     std::size_t maxCopiedBytes = 64u << 20; ///< texts copied by naming an earlier value
     std::size_t maxWork = 64u << 20;        ///< steps spent on assignments through paths and on shared records

@@ -53,6 +53,54 @@ Value::Value(FunctionPtr function) noexcept {
     }
 }
 
+void Value::destroyStorage() noexcept {
+    switch (kind_) {
+    case ValueKind::Text:
+        text_.~basic_string();
+        break;
+    case ValueKind::Record:
+        record_.~shared_ptr();
+        break;
+    case ValueKind::Function:
+        function_.~shared_ptr();
+        break;
+    default:
+        break;
+    }
+}
+
+void Value::copyStorage(const Value& other) {
+    switch (other.kind_) {
+    case ValueKind::Text:
+        new (&text_) std::string(other.text_);
+        break;
+    case ValueKind::Record:
+        new (&record_) RecordPtr(other.record_);
+        break;
+    case ValueKind::Function:
+        new (&function_) FunctionPtr(other.function_);
+        break;
+    default:
+        break;
+    }
+}
+
+void Value::moveStorage(Value&& other) noexcept {
+    switch (other.kind_) {
+    case ValueKind::Text:
+        new (&text_) std::string(std::move(other.text_));
+        break;
+    case ValueKind::Record:
+        new (&record_) RecordPtr(std::move(other.record_));
+        break;
+    case ValueKind::Function:
+        new (&function_) FunctionPtr(std::move(other.function_));
+        break;
+    default:
+        break;
+    }
+}
+
 bool Value::asBool(bool fallback) const {
     return isBoolean() ? boolean_ : fallback;
 }
@@ -257,7 +305,15 @@ RecordPtr Record::fromEntries(std::span<Entry> entries) {
         const int c = compareKeys(entries[a].first, entries[b].first);
         return c < 0 || (c == 0 && a < b);
     };
-    if (n <= 16) {
+    // Text the writer made lists its keys in order already.
+    std::uint32_t ordered = 1;
+    while (ordered < n && compareKeys(entries[ordered - 1].first, entries[ordered].first) < 0) {
+        ++ordered;
+    }
+    const bool sorted = ordered >= n;
+    if (sorted) {
+        // nothing to sort, and every key stands once
+    } else if (n <= 16) {
         for (std::uint32_t i = 1; i < n; ++i) {
             const std::uint32_t moving = order[i];
             std::uint32_t j = i;
@@ -272,7 +328,7 @@ RecordPtr Record::fromEntries(std::span<Entry> entries) {
     std::uint32_t kept = 0;
     for (std::uint32_t i = 0; i < n; ++i) {
         const Entry& entry = entries[order[i]];
-        const bool lastOfKey = i + 1 == n || compareKeys(entry.first, entries[order[i + 1]].first) != 0;
+        const bool lastOfKey = sorted || i + 1 == n || compareKeys(entry.first, entries[order[i + 1]].first) != 0;
         if (lastOfKey && !entry.second.isNil() && usableKey(entry.first)) {
             order[kept++] = order[i];
         }

@@ -106,67 +106,42 @@ public:
 private:
     friend class Record;
 
+    // Nil, booleans and numbers own nothing: they are copied and dropped without a call.
+    static bool ownsStorage(ValueKind kind) { return kind >= ValueKind::Text; }
+
     void reset() noexcept {
-        switch (kind_) {
-        case ValueKind::Text:
-            text_.~basic_string();
-            break;
-        case ValueKind::Record:
-            record_.~shared_ptr();
-            break;
-        case ValueKind::Function:
-            function_.~shared_ptr();
-            break;
-        default:
-            break;
+        if (ownsStorage(kind_)) {
+            destroyStorage();
         }
         kind_ = ValueKind::Nil;
     }
-    void copyFrom(const Value& other) {
-        switch (other.kind_) {
-        case ValueKind::Text:
-            new (&text_) std::string(other.text_);
-            break;
-        case ValueKind::Record:
-            new (&record_) RecordPtr(other.record_);
-            break;
-        case ValueKind::Function:
-            new (&function_) FunctionPtr(other.function_);
-            break;
-        case ValueKind::Boolean:
+    void copyPlain(const Value& other) noexcept {
+        if (other.kind_ == ValueKind::Boolean) {
             boolean_ = other.boolean_;
-            break;
-        case ValueKind::Number:
+        } else if (other.kind_ == ValueKind::Number) {
             number_ = other.number_;
-            break;
-        case ValueKind::Nil:
-            break;
+        }
+    }
+    void copyFrom(const Value& other) {
+        if (ownsStorage(other.kind_)) {
+            copyStorage(other);
+        } else {
+            copyPlain(other);
         }
         kind_ = other.kind_;
     }
     void moveFrom(Value&& other) noexcept {
-        switch (other.kind_) {
-        case ValueKind::Text:
-            new (&text_) std::string(std::move(other.text_));
-            break;
-        case ValueKind::Record:
-            new (&record_) RecordPtr(std::move(other.record_));
-            break;
-        case ValueKind::Function:
-            new (&function_) FunctionPtr(std::move(other.function_));
-            break;
-        case ValueKind::Boolean:
-            boolean_ = other.boolean_;
-            break;
-        case ValueKind::Number:
-            number_ = other.number_;
-            break;
-        case ValueKind::Nil:
-            break;
+        if (ownsStorage(other.kind_)) {
+            moveStorage(std::move(other));
+        } else {
+            copyPlain(other);
         }
         kind_ = other.kind_;
         other.reset();
     }
+    void destroyStorage() noexcept;
+    void copyStorage(const Value& other);
+    void moveStorage(Value&& other) noexcept;
 
     ValueKind kind_ = ValueKind::Nil;
     union {

@@ -15,6 +15,13 @@ namespace {
 
 // Runs in the forked child: only async-signal-safe calls until exec.
 [[noreturn]] void execChild(pid_t parent, const char* program, char* const argv[], bool showOutput, int errorPipe) {
+    // An ignored or blocked signal would survive exec and let the death signal pass unheeded.
+    sigset_t none;
+    ::sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::signal(SIGTERM, SIG_DFL);
+    ::signal(SIGINT, SIG_DFL);
+    ::signal(SIGPIPE, SIG_DFL);
     if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || ::getppid() != parent) {
         _exit(127); // the game is already gone
     }

@@ -98,8 +98,8 @@ int runHost(quibGraphics& graphics, quibRenderer& renderer, EngineCallbacks& cal
         backend.beginFrame(graphics.backgroundColor());
         renderer.render(backend);
         backend.drawDebugLine(graphics.debugLine());
-        // Without a frame limit any frame may be the last, so each one is kept until the next replaces it.
-        if (!options.screenshot.empty() && (options.frames <= 0 || frame == options.frames)) {
+        // Any frame may turn out to be the last (a quit, a closed window), so each is kept until the next one.
+        if (!options.screenshot.empty()) {
             haveFrame = backend.readPixels(lastFrame);
         }
         backend.endFrame();

@@ -53,12 +53,13 @@ public:
 
     void setSheet(std::shared_ptr<quibSpriteSheet> sheet) { sheet_ = std::move(sheet); }
     const std::shared_ptr<quibSpriteSheet>& sheet() const { return sheet_; }
-    /// The soft-edged circle ("circleBlur.png" of the tiles atlas) used for smoothed quad edges and for
-    /// drawLine. Without it, stroke quads draw without smoothing and drawLine draws nothing.
+    /// The edge circle ("circleBlur.png" of the tiles atlas). Smoothed edges and lines are textured with its
+    /// opaque centre and fade out over one pixel. Without it, stroke quads draw without smoothing and drawLine
+    /// draws nothing.
     void setCircle(std::shared_ptr<const quibSprite> circle) { circle_ = std::move(circle); }
 
     /// Adds a quad showing the sprite's texture rectangle over the corners (order of Corners), in the colour
-    /// (straight alpha). stroke: smooth the quad's edges with the circle when it is drawn.
+    /// (straight alpha). stroke: give the quad soft edges, a band one pixel wide outside each edge.
     void addCorners(const quibSprite& sprite, const Corners& corners, const quibColor& color, bool stroke = false);
     std::size_t quadCount() const { return quads_.size(); }
 
@@ -91,8 +92,8 @@ public:
 
     /// Queues every quad through the camera (scroll in pixels, zoom scale). Nothing without a sheet.
     void draw(double scrollX, double scrollY, double scale) const;
-    /// Queues a band of the given width in pixels between two screen points, with soft edges from the circle,
-    /// in the colour (straight alpha). Independent of the quads, the transform and the position.
+    /// Queues a band about width pixels wide between two screen points, with soft long edges, in the colour
+    /// (straight alpha). Independent of the quads, the transform, the position and the scroll.
     void drawLine(double x1, double y1, double x2, double y2, double r, double g, double b, double a,
                   double width) const;
 

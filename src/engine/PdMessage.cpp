@@ -1,8 +1,10 @@
 #include "engine/PdMessage.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace zm {
 
@@ -12,8 +14,11 @@ std::string formatNumber(double number) {
     if (!std::isfinite(number)) {
         return "0";
     }
+    // Beyond the float range the patch would read "inf" as a symbol: send the largest float instead.
+    const double limit = std::numeric_limits<float>::max();
+    const float value = static_cast<float>(std::clamp(number, -limit, limit));
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(number));
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 

@@ -36,7 +36,8 @@ using PdList = std::vector<PdAtom>;
 std::string formatPdList(const PdList& list);
 
 /// One message in the patch's text protocol (FUDI): "receiver atom atom...;\n". Symbols have spaces and
-/// the characters ; , $ \ escaped with a backslash; a number that is not finite is sent as 0.
+/// the characters ; , $ \ escaped with a backslash; a number that is not finite is sent as 0, one beyond
+/// the float range as the largest float of its sign.
 std::string encodeFudi(std::string_view receiver, const PdList& list);
 
 /// Splits FUDI text into its messages (ended by ';' or ','). A token that reads wholly as a number is a number,

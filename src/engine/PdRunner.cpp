@@ -12,8 +12,10 @@ namespace {
 constexpr std::string_view linkReceiver = "zm_link";
 constexpr std::string_view helloSelector = "hello";
 constexpr std::string_view beatSelector = "bang";
-// Bounds the queue while pd starts: a game that sends faster than pd can start loses the oldest news.
+// Bounds the queue while pd starts; messages beyond it are dropped.
 constexpr std::size_t maxPending = 1024;
+// A stall of the whole machine (a suspended laptop) is not a silent patch: pd gets some frames to catch up.
+constexpr int minSilentUpdates = 30;
 
 std::string randomToken() {
     std::random_device device;
@@ -45,6 +47,7 @@ void PdRunner::start() {
         return;
     }
     token_ = randomToken();
+    // -nrt: no real-time scheduling, so pd starts no watchdog process of its own that could outlive us.
     std::vector<std::string> args = {"-nogui", "-noprefs", "-nrt", "-nomidi", "-stderr"};
     if (config_.sound) {
         args.push_back("-noadc");
@@ -65,7 +68,12 @@ void PdRunner::start() {
 }
 
 void PdRunner::send(std::string_view receiver, const PdList& list) {
+    const bool wasRunning = clock_.running();
     clock_.follow(list);
+    if (clock_.running() && !wasRunning) {
+        lastBeatAt_ = std::chrono::steady_clock::now();
+        updatesSinceBeat_ = 0;
+    }
     if (state_ == State::Fallback) {
         return;
     }
@@ -91,6 +99,9 @@ void PdRunner::update(double seconds) {
             fallBack("pd did not answer within " + std::to_string(static_cast<int>(config_.handshakeSeconds)) + " s");
         }
     }
+    if (state_ == State::Connected) {
+        watchBeat();
+    }
     const int clockBeats = clock_.advance(seconds);
     const bool clockKeepsTime = config_.fixedStep || state_ == State::Fallback;
     addBangs(clockKeepsTime ? clockBeats : patchBangs_);
@@ -99,6 +110,21 @@ void PdRunner::update(double seconds) {
 void PdRunner::watchChild() {
     if (!child_->running()) {
         fallBack("pd " + child_->exitDescription());
+    }
+}
+
+void PdRunner::watchBeat() {
+    const auto now = std::chrono::steady_clock::now();
+    if (patchBangs_ > 0 || !clock_.running()) {
+        lastBeatAt_ = now;
+        updatesSinceBeat_ = 0;
+        return;
+    }
+    ++updatesSinceBeat_;
+    const std::chrono::duration<double> silent = now - lastBeatAt_;
+    const double allowed = config_.silenceSeconds + 2.0 * 60.0 / clock_.tempo(); // a slow tempo is not silence
+    if (updatesSinceBeat_ >= minSilentUpdates && silent.count() > allowed) {
+        fallBack("pd stopped beating");
     }
 }
 

@@ -22,6 +22,7 @@ struct PdRunnerConfig {
     bool fixedStep = false;      ///< beats come from the internal clock in game time; pd only plays
     bool showOutput = false;     ///< pass pd's own console output through to ours
     double handshakeSeconds = 5; ///< wall time the patch has to say hello before the clock takes over
+    double silenceSeconds = 3;   ///< wall time without a beat, beyond two beats, before the clock takes over
     std::function<void(const std::string&)> console; ///< receives each console line; stderr when empty
 };
 
@@ -30,8 +31,9 @@ struct PdRunnerConfig {
 /// The runner binds 127.0.0.1 on a port the system picks and starts pd with that port and a random
 /// token; the patch connects and says hello with the token, and from then on the runner talks only to
 /// the address the hello came from. Messages sent before the hello wait in a queue. The patch answers
-/// each beat with "bang". When pd is missing, cannot start, does not answer in time or dies, one console
-/// line says so and a silent internal clock signals the beats at the tempo last sent.
+/// each beat with "bang". When pd is missing, cannot start, does not answer in time, dies or stops
+/// beating while a beat is due, one console line says so and a silent internal clock signals the beats
+/// at the tempo last sent.
 class PdRunner final : public quibPd {
 public:
     /// Starts pd (unless the config says not to). Call from the main thread (see ChildProcess).
@@ -55,6 +57,7 @@ private:
 
     void start();
     void watchChild();
+    void watchBeat();
     void readSocket();
     void handle(const LoopbackUdpSocket::Datagram& datagram);
     void fallBack(const std::string& reason);
@@ -69,6 +72,8 @@ private:
     std::vector<std::string> pending_;
     int patchBangs_ = 0;
     std::chrono::steady_clock::time_point startedAt_;
+    std::chrono::steady_clock::time_point lastBeatAt_; ///< last beat from the patch, or when one became due
+    int updatesSinceBeat_ = 0;
 };
 
 } // namespace zm

@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace zm {
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must be laid out like SDL_Vertex");
@@ -16,6 +20,24 @@ static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 static_assert(sizeof(VertexColor) == sizeof(SDL_Color));
 
 namespace {
+
+/// System libraries behind the window (D-Bus, the GL driver) keep allocations until the process ends; the leak
+/// checker of sanitizer builds is told to look away while they are set up.
+class SystemLibraryAllocations {
+public:
+    SystemLibraryAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+    }
+    ~SystemLibraryAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+    SystemLibraryAllocations(const SystemLibraryAllocations&) = delete;
+    SystemLibraryAllocations& operator=(const SystemLibraryAllocations&) = delete;
+};
 
 /// Source one, destination one minus source alpha: colours that are already multiplied by their alpha.
 SDL_BlendMode premultipliedBlendMode() {
@@ -59,7 +81,7 @@ struct SdlBackend::Impl {
 
     ~Impl() {
         for (Texture& t : textures) {
-            SDL_DestroyTexture(t.texture);
+            destroy(t);
         }
         if (renderer != nullptr) {
             SDL_DestroyRenderer(renderer);
@@ -68,6 +90,9 @@ struct SdlBackend::Impl {
             SDL_DestroyWindow(window);
         }
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            SDL_Quit(); // also closes SDL's D-Bus connection, which quitting the subsystem leaves open
+        }
     }
 
     bool probePremultipliedBlend() {
@@ -82,12 +107,18 @@ struct SdlBackend::Impl {
         return ok;
     }
 
+    static void destroy(Texture& t) {
+        if (t.texture != nullptr) {
+            SDL_DestroyTexture(t.texture);
+        }
+    }
+
     void dropStaleTextures() {
         std::erase_if(textures, [](Texture& t) {
             if (!t.image.expired()) {
                 return false;
             }
-            SDL_DestroyTexture(t.texture);
+            destroy(t);
             return true;
         });
     }
@@ -106,8 +137,10 @@ struct SdlBackend::Impl {
         SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                                  image->width, image->height);
         if (texture == nullptr) {
+            // Remembered as missing, so the message comes once and the sheet draws untextured.
             std::fprintf(stderr, "sprite sheet %s: cannot create a %d x %d texture: %s\n", sheet.texturePath().c_str(),
                          image->width, image->height, SDL_GetError());
+            textures.push_back({image, image.get(), straight, nullptr});
             return nullptr;
         }
         if (straight) {
@@ -149,6 +182,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& options, std::
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const SystemLibraryAllocations systemAllocations;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return fail("cannot start SDL video");
     }
@@ -236,10 +270,13 @@ void SdlBackend::drawDebugLine(const std::string& text) {
 }
 
 void SdlBackend::endFrame() {
+    const SystemLibraryAllocations systemAllocations; // the first frame shown sets up the window's surface
+
     SDL_RenderPresent(impl_->renderer);
 }
 
 bool SdlBackend::readPixels(FrameImage& out) {
+    const SystemLibraryAllocations systemAllocations; // the GL driver sets up read-back state once, for good
     int w = 0;
     int h = 0;
     if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
@@ -290,10 +327,6 @@ std::string SdlBackend::rendererName() const {
         return {};
     }
     return info.name;
-}
-
-SDL_Window* SdlBackend::window() const {
-    return impl_->window;
 }
 
 } // namespace zm

@@ -5,14 +5,11 @@
 #include <memory>
 #include <string>
 
-struct SDL_Window;
-struct SDL_Renderer;
-
 namespace zm {
 
 /// Options of the real window.
 struct WindowOptions {
-    std::string title = "zellMorvo";
+    std::string title = "Zell Morvo";
     int width = 800;
     int height = 600;
     bool fullScreen = false;
@@ -49,8 +46,6 @@ public:
     bool premultipliedBlendSupported() const;
     /// The SDL renderer's name ("opengl", "software", ...).
     std::string rendererName() const;
-
-    SDL_Window* window() const;
 
 private:
     struct Impl;

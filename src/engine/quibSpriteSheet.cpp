@@ -12,24 +12,6 @@
 
 namespace zm {
 
-std::uint8_t toChannel(double value) {
-    if (!(value > 0.0)) {
-        return 0; // also NaN
-    }
-    if (value >= 255.0) {
-        return 255;
-    }
-    return static_cast<std::uint8_t>(value + 0.5);
-}
-
-VertexColor toVertexColor(double r, double g, double b, double a) {
-    return {toChannel(r), toChannel(g), toChannel(b), toChannel(a)};
-}
-
-VertexColor toVertexColor(const quibColor& color) {
-    return toVertexColor(color.r, color.g, color.b, color.a);
-}
-
 namespace {
 
 Point lerp(Point p, Point q, double t) {
@@ -58,7 +40,7 @@ double trimLeft(const quibSprite& sprite, int flip) {
 
 quibSpriteSheet::quibSpriteSheet(int layers, int capacity, int defaultLayer, int tileSize)
     : layers_(static_cast<std::size_t>(std::max(1, layers))), capacity_(std::max(0, capacity)), defaultLayer_(0),
-      tileSize_(tileSize), counts_(layers_.size(), 0) {
+      tileSize_(tileSize), counts_(layers_.size(), 0), layerCount_(static_cast<int>(layers_.size())) {
     defaultLayer_ = clampLayer(defaultLayer);
 }
 
@@ -116,33 +98,22 @@ void quibSpriteSheet::clear() {
     dropped_ = 0;
 }
 
-int quibSpriteSheet::clampLayer(int layer) const {
-    return std::clamp(layer, 0, static_cast<int>(layers_.size()) - 1);
-}
-
 std::span<const Vertex> quibSpriteSheet::layerVertices(int layer) const {
     const auto index = static_cast<std::size_t>(clampLayer(layer));
     return {layers_[index].data(), static_cast<std::size_t>(counts_[index]) * kVerticesPerTile};
 }
 
-Vertex* quibSpriteSheet::reserveTile(int layer) {
-    if (tileCount_ >= capacity_) {
-        if (dropped_++ == 0) {
-            std::fprintf(stderr, "sprite sheet %s: tile batch full (%d tiles); further tiles this frame are dropped\n",
-                         path_.empty() ? "(no file)" : path_.c_str(), capacity_);
-        }
-        return nullptr;
+void quibSpriteSheet::dropTile() {
+    if (dropped_++ == 0) {
+        std::fprintf(stderr, "sprite sheet %s: tile batch full (%d tiles); further tiles this frame are dropped\n",
+                     path_.empty() ? "(no file)" : path_.c_str(), capacity_);
     }
-    const auto index = static_cast<std::size_t>(clampLayer(layer));
+}
+
+void quibSpriteSheet::growLayer(std::size_t index) {
     std::vector<Vertex>& vertices = layers_[index];
-    const std::size_t used = static_cast<std::size_t>(counts_[index]) * kVerticesPerTile;
-    if (used + kVerticesPerTile > vertices.size()) {
-        const std::size_t limit = static_cast<std::size_t>(capacity_) * kVerticesPerTile;
-        vertices.resize(std::min(limit, std::max<std::size_t>(256, vertices.size() * 2)));
-    }
-    ++counts_[index];
-    ++tileCount_;
-    return vertices.data() + used;
+    const std::size_t limit = static_cast<std::size_t>(capacity_) * kVerticesPerTile;
+    vertices.resize(std::min(limit, std::max<std::size_t>(256, vertices.size() * 2)));
 }
 
 void quibSpriteSheet::addTile(const quibSprite& sprite, double x, double y, int layer, int flip, double r, double g,
@@ -174,8 +145,9 @@ void quibSpriteSheet::addCenterRotatedTile(const quibSprite& sprite, double x, d
                                            double scale, double rot, double r, double g, double b, double a) {
     const double halfW = sprite.getWidth() * 0.5 * scale;
     const double halfH = sprite.getHeight() * 0.5 * scale;
-    const double c = std::cos(rot);
-    const double s = std::sin(rot);
+    // Most centred sprites are not turned: skip the trigonometry for them.
+    const double c = rot == 0.0 ? 1.0 : std::cos(rot);
+    const double s = rot == 0.0 ? 0.0 : std::sin(rot);
     const auto place = [&](double dx, double dy) { return Point{x + dx * c - dy * s, y + dx * s + dy * c}; };
     const Corners box{place(-halfW, -halfH), place(halfW, -halfH), place(-halfW, halfH), place(halfW, halfH)};
     const VertexColor color = toVertexColor(r, g, b, a);

@@ -103,9 +103,25 @@ public:
     const std::string& texturePath() const { return path_; }
 
 private:
-    int clampLayer(int layer) const;
+    int clampLayer(int layer) const { return layer < 0 ? 0 : (layer >= layerCount_ ? layerCount_ - 1 : layer); }
     /// Room for one more tile in the layer, or null when the batch is full (the tile is counted as dropped).
-    Vertex* reserveTile(int layer);
+    /// Inline: it runs once per queued tile.
+    Vertex* reserveTile(int layer) {
+        if (tileCount_ >= capacity_) {
+            dropTile();
+            return nullptr;
+        }
+        const auto index = static_cast<std::size_t>(clampLayer(layer));
+        const std::size_t used = static_cast<std::size_t>(counts_[index]) * kVerticesPerTile;
+        if (used + kVerticesPerTile > layers_[index].size()) {
+            growLayer(index);
+        }
+        ++counts_[index];
+        ++tileCount_;
+        return layers_[index].data() + used;
+    }
+    void dropTile();
+    void growLayer(std::size_t index);
     void writeSpriteTile(Vertex* out, const quibSprite& sprite, const Corners& box, int flip,
                          const VertexColor (&colors)[4]) const;
 
@@ -114,6 +130,7 @@ private:
     int defaultLayer_;
     int tileSize_;
     std::vector<int> counts_; ///< tiles queued per layer this frame
+    int layerCount_;
     int tileCount_ = 0;
     int dropped_ = 0;
     double lastUpdateMs_ = 0.0;
@@ -128,8 +145,15 @@ private:
 };
 
 /// Converts a 0..255 channel to a byte: rounded, clamped, NaN as 0.
-std::uint8_t toChannel(double value);
-VertexColor toVertexColor(double r, double g, double b, double a);
-VertexColor toVertexColor(const quibColor& color);
+inline std::uint8_t toChannel(double value) {
+    const double low = value > 0.0 ? value : 0.0; // NaN fails the test and becomes 0
+    return static_cast<std::uint8_t>((low < 255.0 ? low : 255.0) + 0.5);
+}
+inline VertexColor toVertexColor(double r, double g, double b, double a) {
+    return {toChannel(r), toChannel(g), toChannel(b), toChannel(a)};
+}
+inline VertexColor toVertexColor(const quibColor& color) {
+    return toVertexColor(color.r, color.g, color.b, color.a);
+}
 
 } // namespace zm

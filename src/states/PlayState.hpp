@@ -101,7 +101,7 @@ public:
     std::optional<TowerLimits> getTowerLimits();
     /// world: records one pulse for this beat's message.
     void addRoomSound(int typecount, double note);
-    /// world: the money particle of a rentable room's rent, at a world point.
+    /// world: one money particle of a rentable room's rent, at a world point.
     void emitMoneyParticle(const Vec2& at);
     /// The world record being played.
     const World& world() const;
@@ -191,6 +191,7 @@ private:
     void setupBackground();
     void setupPhysics();
     void setupCamera();
+    void setupParticles();
     void addRootRoom();
     void addDragArea();
     void addPriceLabel(TypeButton& button, const Tint& color);

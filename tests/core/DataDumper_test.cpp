@@ -68,7 +68,16 @@ Value repeatedRecord() {
     return rec({{"x", shared}, {"y", shared}});
 }
 
-Value selfContaining() {
+// A record that contains itself; the writer must handle it, and the holder breaks the cycle afterwards so
+// that the test does not leak it.
+struct SelfContaining {
+    SelfContaining() : value(make()) {}
+    ~SelfContaining() { value.asRecord()->set("self", Value()); }
+    static Value make();
+    Value value;
+};
+
+Value SelfContaining::make() {
     auto record = rec({{"n", 1}});
     record->set("self", record);
     return record;
@@ -80,7 +89,13 @@ struct WriterCase {
     std::string text;
 };
 
-std::vector<WriterCase> writerCases() {
+struct WriterCases {
+    WriterCases();
+    SelfContaining cycle;
+    std::vector<WriterCase> list;
+};
+
+WriterCases::WriterCases() {
     const double inf = std::numeric_limits<double>::infinity();
     auto numberKeys = rec({{true, 1}, {false, 0}, {-1, "m"}, {0.5, "h"}, {1, 10}, {2, 20}, {4, 40}, {"z", 1}});
     auto deep = rec({{"a", rec({{"b", rec({{"c", std::string(80, 'x')}})}})}});
@@ -88,7 +103,10 @@ std::vector<WriterCase> writerCases() {
     auto sharedBehaviourOnly = Record::make();
     auto withBehaviour = rec({{"k", 1}});
     withBehaviour->setBehaviour(sharedBehaviourOnly);
-    return {
+    auto cached = Record::list({1});
+    auto ownerOfCache = rec({{"k", 1}});
+    ownerOfCache->setBehaviour(rec({{"cache", cached}}));
+    list = {
         {"nil", Value(), "return nil"},
         {"booleans", Value(false), "return false"},
         {"integer", Value(350), "return 350"},
@@ -126,17 +144,20 @@ std::vector<WriterCase> writerCases() {
         {"nested indentation", deep,
          "return {\n  a={\n    b={\n      c=\"" + std::string(80, 'x') + "\" \n    } \n  } \n}"},
         {"repeated record", repeatedRecord(), "local t = { x={ 1 }, y=nil }\nt.y = t.x\nreturn t"},
-        {"record that contains itself", selfContaining(), "local t = { n=1, self=nil }\nt.self = t\nreturn t"},
+        {"record that contains itself", cycle.value, "local t = { n=1, self=nil }\nt.self = t\nreturn t"},
         {"repeated function", rec({{"f", sharedFunction}, {"g", sharedFunction}}),
          "local t = { f=load(\"f\"), g=nil }\nt.g = t.f\nreturn t"},
         {"behaviour record met again as an entry", rec({{"a", withBehaviour}, {"b", sharedBehaviourOnly}}),
          "local t = { a=setmetatable({ k=1 },{  }), b=nil }\nt.b = getmetatable(t.a)\nreturn t"},
+        {"repeat first met inside a behaviour record", rec({{"a", ownerOfCache}, {"z", cached}}),
+         "local t = { a=setmetatable({ k=1 },{ cache={ 1 } }), z=nil }\nt.z = getmetatable(t.a).cache\nreturn t"},
         {"new player's save", newPlayerSave(), std::string(kNewPlayerSave)},
     };
 }
 
 TEST(DataDumper, WritesTheExactTexts) {
-    for (const WriterCase& c : writerCases()) {
+    const WriterCases cases;
+    for (const WriterCase& c : cases.list) {
         EXPECT_EQ(DataDumper(c.value), c.text) << c.what;
     }
 }
@@ -159,7 +180,8 @@ TEST(DataDumper, NameDepthAndCompactMode) {
               "return {\n      a=\"" + std::string(75, 'x') + "\" \n    }");
     EXPECT_EQ(DataDumper(measuredRecord(81), std::nullopt, true), "return { a=\"" + std::string(75, 'x') + "\" }");
     EXPECT_EQ(DataDumper(repeatedRecord(), std::nullopt, true), "return { x={ 1 }, y={ 1 } }");
-    EXPECT_THROW(DataDumper(selfContaining(), std::nullopt, true), DumpError);
+    const SelfContaining cycle;
+    EXPECT_THROW(DataDumper(cycle.value, std::nullopt, true), DumpError);
 }
 
 TEST(DataDumper, EveryByteRoundTrips) {
@@ -175,7 +197,8 @@ TEST(DataDumper, EveryByteRoundTrips) {
 }
 
 TEST(DataDumper, EveryWrittenTextReadsBackEqualAndWritesAgainUnchanged) {
-    for (const WriterCase& c : writerCases()) {
+    const WriterCases cases;
+    for (const WriterCase& c : cases.list) {
         const std::string text = DataDumper(c.value);
         const ReadResult read = readTableLiteral(text);
         if (c.value.isRecord() && c.value.asRecord()->get("self").isRecord()) {

@@ -74,8 +74,9 @@ TEST(LivePdVocabulary, EverySelectorSoundsOnItsOwn) {
     if (!test::installed("pd") || !test::installed("sox")) {
         GTEST_SKIP() << "pd or sox is not installed";
     }
-    const std::filesystem::path dir = std::filesystem::path(ZM_BUILD_DIR) / "audio_check" / "selectors";
-    std::filesystem::create_directories(dir);
+    const test::ScratchDir scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const std::filesystem::path& dir = scratch.path();
     for (const std::string_view selector : pdmsg::all) {
         const std::string name(selector);
         const std::string score = (dir / (name + ".txt")).string();

@@ -108,6 +108,7 @@ TEST(TableReader, ReadsScalarsAndEscapes) {
         {"return 4.9406564584125e-324", Value(4.9406564584125e-324)},
         {"return \"a\\\"b\\\\c\\\nd\"", Value("a\"b\\c\nd")},
         {"return 'single \"quoted\"'", Value("single \"quoted\"")},
+        {"\xEF\xBB\xBFreturn 1 -- after a byte-order mark", Value(1)},
         {"return \"\\0\\0011\\127\\255\\x41\\t\\r\\n\\'\"", Value(std::string("\0\0011\177\377A\t\r\n'", 10))},
     };
     for (const Case& c : cases) {

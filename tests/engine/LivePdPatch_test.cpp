@@ -1,5 +1,5 @@
 // Renders the game's patch to a sound file with pd's own objects (batch mode, no sound card) and checks
-// the result with sox. The recording and its spectrogram are left in <build>/audio_check/ to look at.
+// the result with sox. The level's recording and its spectrogram are copied to <build>/audio_check/.
 #include "support/LivePd.hpp"
 
 #include <gtest/gtest.h>
@@ -86,24 +86,47 @@ std::string levelScore() {
     return score.str();
 }
 
+/// A busy level at `bpm`: a tall tower whose every beat carries sixteen notes, with effects on top.
+std::string busyScore(double bpm) {
+    std::ostringstream score;
+    score << "0 fromOF bpm 0;\n0 fromOF levelStart 1;\n0 fromOF bpm " << bpm << ";\n";
+    const double beat = 60000.0 / bpm;
+    double last = 0.0;
+    for (int k = 0; k * beat < 9500; ++k) {
+        const double t = 5 + k * beat;
+        score << std::lround(t - last) << " fromOF monoMode";
+        for (int i = 0; i < 16; ++i) {
+            score << " " << (i + k) % 6 << " " << ((i * 37 + k * 11) % 100) / 100.0;
+        }
+        score << ";\n";
+        last = std::lround(t);
+        if (k % 3 == 0) {
+            score << "10 fromOF explosion 0.3;\n5 fromOF bomber_bomb 1;\n5 fromOF cloud_boss_kill 1;\n";
+            last += 20;
+        }
+    }
+    return score.str();
+}
+
 } // namespace
 
 TEST(LivePdPatch, ALevelRecordingIsAudibleBelowFullScaleAndInTune) {
     if (!test::installed("pd") || !test::installed("sox")) {
         GTEST_SKIP() << "pd or sox is not installed";
     }
-    const fs::path out = fs::path(ZM_BUILD_DIR) / "audio_check";
-    fs::create_directories(out);
-    const fs::path score = out / "level_score.txt";
-    const fs::path sound = out / "level.wav";
+    const test::ScratchDir scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const fs::path score = scratch.path() / "level_score.txt";
+    const fs::path sound = scratch.path() / "level.wav";
     std::ofstream(score) << levelScore();
-    fs::remove(sound);
 
     const std::string console = test::renderPatch(10, score.string(), sound.string());
     EXPECT_EQ(test::patchErrors(console), std::vector<std::string>());
     ASSERT_TRUE(fs::exists(sound));
-    test::run("sox '" + sound.string() + "' -n spectrogram -x 1200 -y 400 -o '" +
-              (out / "level_spectrogram.png").string() + "'");
+    const fs::path spectrogram = scratch.path() / "level_spectrogram.png";
+    test::run("sox '" + sound.string() + "' -n spectrogram -x 1200 -y 400 -o '" + spectrogram.string() + "'");
+    test::keepForViewing(sound, "level.wav");
+    test::keepForViewing(spectrogram, "level_spectrogram.png");
 
     auto whole = soxStat(sound, 0, 10);
     EXPECT_NEAR(whole["Length (seconds)"], 10.0, 0.05);
@@ -116,6 +139,25 @@ TEST(LivePdPatch, ALevelRecordingIsAudibleBelowFullScaleAndInTune) {
     const double high = strongestFrequency(sound, 1.1, 0.5);
     EXPECT_NEAR(low, 261.6, 261.6 * 0.05) << "note 0.05 should sound C4";
     EXPECT_NEAR(high, 659.3, 659.3 * 0.05) << "note 0.75 should sound E5";
+}
+
+// The tempos the levels send (their bpm halved), each with a busy tower: loud enough, never clipping.
+TEST(LivePdPatch, EveryLevelTempoStaysBelowFullScale) {
+    if (!test::installed("pd") || !test::installed("sox")) {
+        GTEST_SKIP() << "pd or sox is not installed";
+    }
+    const test::ScratchDir scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    for (const double bpm : {175.0, 175.5, 187.5, 200.0, 225.5, 250.0}) {
+        const std::string name = "busy_" + std::to_string(static_cast<int>(bpm * 10));
+        const fs::path score = scratch.path() / (name + ".txt");
+        const fs::path sound = scratch.path() / (name + ".wav");
+        std::ofstream(score) << busyScore(bpm);
+        EXPECT_EQ(test::patchErrors(test::renderPatch(10, score.string(), sound.string())), std::vector<std::string>());
+        auto stat = soxStat(sound, 0, 10);
+        EXPECT_LT(std::max(stat["Maximum amplitude"], -stat["Minimum amplitude"]), 0.9) << bpm;
+        EXPECT_GT(stat["RMS amplitude"], 0.02) << bpm;
+    }
 }
 
 } // namespace zm

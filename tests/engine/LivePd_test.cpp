@@ -161,16 +161,20 @@ TEST_F(LivePdRunner, MessagesSentBeforeTheHandshakeArrive) {
 
 // However the game ends, no pd of its own is left: the game process here is a forked helper.
 TEST_F(LivePdRunner, NoPdOutlivesTheGame) {
-    enum class End { Destroyed, ExitWithoutCleanup, Terminated, Killed };
+    enum class End { Destroyed, ExitWithoutCleanup, Terminated, Killed, KilledWhileIgnoringTerm };
     // Orphans of the helper come to this process, so that it can see them end.
     ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
-    for (const End end : {End::Destroyed, End::ExitWithoutCleanup, End::Terminated, End::Killed}) {
+    for (const End end :
+         {End::Destroyed, End::ExitWithoutCleanup, End::Terminated, End::Killed, End::KilledWhileIgnoringTerm}) {
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
         const pid_t game = ::fork();
         ASSERT_GE(game, 0);
         if (game == 0) {
             ::close(pipeFds[0]);
+            if (end == End::KilledWhileIgnoringTerm) {
+                ::signal(SIGTERM, SIG_IGN); // a game may ignore it; its pd must not inherit that
+            }
             auto runner = std::make_unique<PdRunner>(silentConfig(&console));
             pid_t pd = pumpUntil(
                            *runner, [&] { return runner->patchConnected(); }, 10.0)
@@ -187,6 +191,7 @@ TEST_F(LivePdRunner, NoPdOutlivesTheGame) {
                 ::raise(SIGTERM);
                 break;
             case End::Killed:
+            case End::KilledWhileIgnoringTerm:
                 ::raise(SIGKILL);
                 break;
             }

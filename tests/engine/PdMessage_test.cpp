@@ -20,6 +20,7 @@ TEST(PdMessage, EncodesOneFudiLinePerMessage) {
         {{"odd", "a b;c,d$e\\f"}, "fromOF odd a\\ b\\;c\\,d\\$e\\\\f;\n"},
         {{"bpm", std::numeric_limits<double>::quiet_NaN()}, "fromOF bpm 0;\n"},
         {{"bpm", std::numeric_limits<double>::infinity()}, "fromOF bpm 0;\n"},
+        {{"big", 1e300, -1e300}, "fromOF big 3.4028235e+38 -3.4028235e+38;\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(encodeFudi("fromOF", c.list), c.text);

@@ -1,12 +1,17 @@
 #include "engine/SdlBackend.hpp"
 
+#include "engine/EngineCallbacks.hpp"
+#include "engine/Host.hpp"
 #include "engine/ObjectGroup.hpp"
+#include "engine/quibGraphics.hpp"
 
 #include "DrawTestHelpers.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace zm {
 namespace {
@@ -57,6 +62,9 @@ TEST_P(RealWindow, DrawsSheetsLayersAndPremultipliedTilesAsQueued) {
         GTEST_SKIP() << "no video device: " << error;
     }
     RecordProperty("renderer", backend->rendererName());
+    if (backend->rendererName() == "software") {
+        EXPECT_FALSE(backend->premultipliedBlendSupported()); // so this run checks the fallback
+    }
 
     auto tiles = std::make_shared<quibSpriteSheet>();
     tiles->setTextureImage(testTexture());
@@ -122,20 +130,12 @@ INSTANTIATE_TEST_SUITE_P(Drivers, RealWindow, testing::Values("", "software"),
                              return std::string(*info.param ? info.param : "default");
                          });
 
-TEST(RealWindowShape, SizeAndDebugLine) {
+TEST(RealWindowShape, DebugLineAndWindowSize) {
     std::string error;
     auto backend = openWindow("", &error);
     if (backend == nullptr) {
         GTEST_SKIP() << "no video device: " << error;
     }
-    EXPECT_EQ(backend->width(), 200);
-    backend->setWindowSize(320, 240);
-    EXPECT_EQ(backend->width(), 320);
-    EXPECT_EQ(backend->height(), 240);
-    // Mesa picks up a new window size when a frame is shown; the host's next frame is the first at the new size.
-    backend->beginFrame({0, 0, 0});
-    backend->endFrame();
-    SDL_PumpEvents();
     backend->beginFrame({0, 0, 0});
     backend->drawDebugLine("touch count 2");
     FrameImage frame;
@@ -148,6 +148,103 @@ TEST(RealWindowShape, SizeAndDebugLine) {
         }
     }
     EXPECT_GT(lit, 100); // the text is drawn in the top-left corner
+    EXPECT_EQ(frame.at(100, 100).r, 0);
+
+    EXPECT_EQ(backend->width(), 200);
+    backend->setWindowSize(320, 240);
+    EXPECT_EQ(backend->width(), 320);
+    EXPECT_EQ(backend->height(), 240);
+    EXPECT_FALSE(backend->isFullScreen());
+}
+
+TEST(RealWindowShape, ATextureTheGpuRefusesIsReportedOnceAndDrawnWithoutTexture) {
+    std::string error;
+    auto backend = openWindow("", &error);
+    if (backend == nullptr) {
+        GTEST_SKIP() << "no video device: " << error;
+    }
+    auto sheet = std::make_shared<quibSpriteSheet>();
+    TextureImage tooWide;
+    tooWide.width = 1 << 17; // wider than any renderer's texture limit
+    tooWide.height = 1;
+    tooWide.pixels.assign(static_cast<std::size_t>(tooWide.width), 0xFFFFFFFFu);
+    sheet->setTextureImage(std::move(tooWide));
+    sheet->setupTexture();
+    sheet->setBlendMode(1);
+    quibRenderer renderer;
+    renderer.setSpriteSheet(sheet);
+    sheet->addCornerTile(makeSprite(0, 0, 1, 1), box(0, 0, 50, 50), 0, 0, 255, 0, 255);
+    testing::internal::CaptureStderr();
+    FrameImage frame;
+    for (int i = 0; i < 2; ++i) {
+        backend->beginFrame({0, 0, 0});
+        renderer.render(*backend);
+        ASSERT_TRUE(backend->readPixels(frame));
+        backend->endFrame();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("cannot create a 131072 x 1 texture"), std::string::npos) << log;
+    EXPECT_EQ(frame.at(25, 25).g, 255); // the tile's colour still shows
+}
+
+/// Fills the window with one red tile per frame and quits in its second frame.
+class QuitInFrameTwo final : public EngineCallbacks {
+public:
+    QuitInFrameTwo(quibGraphics& graphics, std::shared_ptr<quibSpriteSheet> sheet)
+        : graphics_(graphics), sheet_(std::move(sheet)) {}
+    int frames = 0;
+    int exits = 0;
+    void update(double) override {
+        sheet_->clear();
+        if (++frames == 2) {
+            graphics_.quit();
+        }
+    }
+    void draw() override {
+        sheet_->addCornerTile(white_, box(0, 0, 100, 75), 0, 255 * (frames - 1), 0, 0, 255); // red in frame 2
+    }
+    void exit() override { ++exits; }
+
+private:
+    quibGraphics& graphics_;
+    std::shared_ptr<quibSpriteSheet> sheet_;
+    quibSprite white_ = makeSprite(2, 2, 12, 12);
+};
+
+TEST(RealWindowHost, WritesTheLastFrameShownWhenTheGameQuits) {
+    std::string error;
+    auto backend = openWindow("", &error);
+    if (backend == nullptr) {
+        GTEST_SKIP() << "no video device: " << error;
+    }
+    quibGraphics graphics(std::move(backend), std::make_unique<FixedStepClock>());
+    graphics.setBackgroundColor(30, 30, 30);
+    auto sheet = std::make_shared<quibSpriteSheet>();
+    sheet->setTextureImage(testTexture());
+    sheet->setupTexture();
+    sheet->setBlendMode(1);
+    quibRenderer renderer;
+    renderer.setSpriteSheet(sheet);
+    QuitInFrameTwo game(graphics, sheet);
+    const std::string path = std::string(ZM_BUILD_DIR) + "/window_host_test.png";
+    std::filesystem::remove(path);
+    HostOptions options;
+    options.paced = false;
+    options.screenshot = path;
+    ASSERT_EQ(runHost(graphics, renderer, game, options), 0);
+    EXPECT_EQ(game.frames, 2);
+    EXPECT_EQ(game.exits, 1);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(argb, nullptr);
+    EXPECT_EQ(argb->w, 200);
+    const auto* pixels = static_cast<const std::uint32_t*>(argb->pixels);
+    EXPECT_EQ(pixels[20 * (argb->pitch / 4) + 20] & 0xFFFFFFu, 0xFF0000u);   // the tile of frame 2
+    EXPECT_EQ(pixels[100 * (argb->pitch / 4) + 150] & 0xFFFFFFu, 0x1E1E1Eu); // the background
+    SDL_FreeSurface(argb);
 }
 
 } // namespace

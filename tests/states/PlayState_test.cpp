@@ -1,11 +1,13 @@
 #include "states/PlayState.hpp"
 
 #include "core/Camera.hpp"
+#include "core/HealthBar.hpp"
 #include "core/quibGlobal.hpp"
 #include "engine/QuibBox2d.hpp"
 #include "engine/ZMPlacement.hpp"
 #include "objects/ContactHandler.hpp"
 #include "objects/MoneyController.hpp"
+#include "objects/ParticleHandler.hpp"
 #include "objects/PhysicsBody.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/PlayFixture.hpp"
@@ -149,12 +151,14 @@ TEST(PlayState, RentIsPaidOnlyOnceTheWavesHaveStarted) {
     state->sync();
     state->sync(); // the hotel pulses
     EXPECT_EQ(money.getAmount(), 918);
-    EXPECT_EQ(play.scene.runtime.particles->burstCount(), 0u);
+    const auto& emitter = *std::static_pointer_cast<ParticleHandler>(play.scene.runtime.mainState->moneyParticles);
+    EXPECT_TRUE(emitter.particles()->particles().empty());
     state->waveController->startWaves();
     state->sync();
     state->sync();
     EXPECT_EQ(money.getAmount(), 920); // the hotel earns the level-1 rent
-    EXPECT_EQ(play.scene.runtime.particles->burstCount(), 1u);
+    EXPECT_EQ(emitter.particles()->particles().size(), 1u);
+    EXPECT_EQ(emitter.pos, state->rootRoom->center());
 }
 
 TEST(PlayState, TheLoseTestComesBeforeTheWinTest) {
@@ -305,6 +309,30 @@ TEST(PlayState, AnUnknownRoomClassIsSkipped) {
         EXPECT_EQ(room->rtype, name);
         EXPECT_EQ(room->typecount, 1);
     }
+}
+
+TEST(RoomRoot, TheHotelHasItsOwnHealthAndEarnsTheLevelOneRent) {
+    PlayFixture play;
+    auto state = play.open();
+    const RoomRoot& root = *state->rootRoom;
+    const double r = play.scene.runtime.screen.r_scale;
+    EXPECT_EQ(root.settingName, "room_rentable_");
+    EXPECT_DOUBLE_EQ(root.earning, 2);
+    EXPECT_DOUBLE_EQ(root.health, 6);
+    EXPECT_DOUBLE_EQ(root.maxHealth, 6);
+    EXPECT_DOUBLE_EQ(root.h, 120 * r);
+    EXPECT_DOUBLE_EQ(root.healthDisplay->pos.y, root.pos.y + root.h - root.healthSize);
+    auto upgraded = makeRoom("RoomRentable4", 0, 0, state.get());
+    EXPECT_DOUBLE_EQ(upgraded->health, 8);
+    EXPECT_NEAR(upgraded->svg->getMaxX(), upgraded->w, 1.0); // the art fills the room
+}
+
+TEST(PlayState, EveryShotAddedToTheBulletsCountsForThePlayer) {
+    PlayFixture play;
+    auto state = play.open();
+    state->bullets->addRecycle(std::make_shared<Object>(0, 0, 1, 1));
+    state->bullets->addRecycle(std::make_shared<Object>(0, 0, 1, 1));
+    EXPECT_EQ(play.scene.runtime.player->levelShots, 2);
 }
 
 } // namespace

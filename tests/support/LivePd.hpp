@@ -4,10 +4,50 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace zm::test {
+
+/// A fresh folder of its own under the system's temporary folder, removed with everything in it at the
+/// end, so that test runs side by side never share a file.
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zm_audio_XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~ScratchDir() {
+        std::error_code ignored;
+        if (!path_.empty()) {
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// Copies `file` to <build>/audio_check/`name` for a developer to look at or listen to. The copy is
+/// renamed into place, so a reader never sees half a file.
+inline void keepForViewing(const std::filesystem::path& file, const std::string& name) {
+    const std::filesystem::path dir = std::filesystem::path(ZM_BUILD_DIR) / "audio_check";
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    const std::filesystem::path temporary = dir / (name + "." + std::to_string(::getpid()) + ".part");
+    if (std::filesystem::copy_file(file, temporary, std::filesystem::copy_options::overwrite_existing, error)) {
+        std::filesystem::rename(temporary, dir / name, error);
+    }
+}
 
 /// True when `program` is on PATH.
 inline bool installed(const std::string& program) {
