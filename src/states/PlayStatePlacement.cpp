@@ -23,8 +23,7 @@ namespace zm {
 
 namespace {
 
-/// Button row, in design units: the buttons' side, their top above the bottom of the screen, and the
-/// band above the bottom in which a finger goes down on the interface rather than the tower.
+/// Button row, in design units: the buttons' side and their top above the bottom of the screen.
 constexpr double kButtonSide = 50.0;
 constexpr double kButtonRowTop = 60.0;
 /// Price labels' size multiplier.
