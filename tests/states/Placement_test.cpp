@@ -1,4 +1,6 @@
 #include "core/Camera.hpp"
+#include "core/EventScript.hpp"
+#include "core/Tweener.hpp"
 #include "objects/Effects.hpp"
 #include "objects/MoneyController.hpp"
 #include "objects/StringObject.hpp"
@@ -253,6 +255,42 @@ TEST(PlayScreenButtons, PricesDimBelowTheCostAndTheCoverFadesOnlyOnAChange) {
         EXPECT_EQ(button.priceString->tint->a, s.labelAlpha) << s.money;
         EXPECT_DOUBLE_EQ(button.overlay->tint->a, s.coverAlpha) << s.money;
     }
+}
+
+} // namespace
+} // namespace zm
+
+namespace zm {
+namespace {
+
+// The committed drag script that builds three rooms on level 1_0, replayed frame by frame on the play screen.
+TEST(PlayScreenPlacement, TheScriptedDragOfThreeRoomsBuildsThem) {
+    const EventScript script = loadEventScript(std::string(ZM_SOURCE_DIR) + "/tests/scripts/place_three_rooms.events");
+    ASSERT_TRUE(script.ok()) << script.error;
+    test::PlayFixture play;
+    auto state = play.open("1_0");
+    std::size_t next = 0;
+    for (std::int64_t frame = 2; next < script.events.size(); ++frame) {
+        for (; next < script.events.size() && script.events[next].frame == frame; ++next) {
+            const ScriptedEvent& e = script.events[next];
+            if (e.kind == ScriptedEvent::Kind::Down) {
+                state->touchDown(e.x, e.y, e.button);
+            } else if (e.kind == ScriptedEvent::Kind::Move) {
+                state->touchMoved(e.x, e.y, e.button);
+            } else if (e.kind == ScriptedEvent::Kind::Up) {
+                state->touchUp(e.x, e.y, e.button);
+            }
+        }
+        play.scene.runtime.tweener->update(1.0 / 60.0);
+        state->update();
+    }
+    ASSERT_EQ(state->rooms->countLiving(), 4);
+    const auto& first = static_cast<Room&>(*state->rooms->members[1]);
+    EXPECT_EQ(first.pos, Vec2(475.0, 450.0));                                         // beside the hotel's ground floor
+    EXPECT_EQ(static_cast<Room&>(*state->rooms->members[2]).pos, Vec2(325.0, 150.0)); // on the hotel
+    EXPECT_EQ(static_cast<Room&>(*state->rooms->members[3]).pos, Vec2(475.0, 300.0)); // on the first room
+    // That place also shares an edge with the hotel, which joined the board first: the hotel is its parent.
+    EXPECT_EQ(static_cast<Room&>(*state->rooms->members[3]).parent.lock(), state->rootRoom);
 }
 
 } // namespace
