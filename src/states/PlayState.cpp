@@ -40,8 +40,6 @@ constexpr double kStartScrollY = 97.0;
 /// The hotel's corner: half a room left of the middle, two rooms above the ground line.
 constexpr double kRootOffsetX = 30.0;
 constexpr double kRootOffsetY = 120.0;
-/// The base-top strip's top below the ground line, in pixels (not scaled).
-constexpr double kBaseTopDrop = 10.0;
 
 const World& fallbackWorld() {
     static const World none{};
@@ -112,8 +110,8 @@ void PlayState::setUp() {
     rooms = add(std::make_shared<Group>());
     placement = std::make_unique<ZMPlacement>(runtime.quibG->camera->h);
     addRootRoom();
-    drag = add(std::make_shared<DragArea>(0.0, 0.0, runtime.quibG->camera->w, runtime.quibG->camera->h));
-    buttons = add(std::make_shared<Group>());
+    addDragArea();
+    loadRoomButtons(record.rooms);
     enemyWorld = std::make_unique<PlayWorld>(*this);
     waveController = add(std::make_shared<WaveDisplay>(waveData->waves, *enemies, *enemyWorld));
     moneyController = add(std::make_shared<MoneyController>(record.money, this));
@@ -277,6 +275,7 @@ void PlayState::update() {
         winTest();
     }
     Group::update();
+    updatePriceDisplays();
 }
 
 bool PlayState::loseTest() {

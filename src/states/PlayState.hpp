@@ -2,11 +2,14 @@
 
 #include "core/Group.hpp"
 #include "core/Object.hpp"
+#include "core/Tint.hpp"
 #include "engine/ObjectGroup.hpp"
 #include "models/PlayerModel.hpp"
+#include "objects/TypeButton.hpp"
 #include "states/LevelScreens.hpp"
 #include "states/TowerLimits.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +23,7 @@ class DragArea;
 class MoneyController;
 class PauseState;
 class PlayWorld;
+class PlayerLine;
 class Pulsers;
 class PulseWait;
 class QuibBox2d;
@@ -52,7 +56,7 @@ struct RoomPlacement {
 /// The screen on which one level is played. It owns everything of the level and is the `world` that every
 /// room, enemy and shot receives and reaches the level through (the members marked "world" below). Made with
 /// create(); the caller makes it the current screen.
-class PlayState : public Group {
+class PlayState : public Group, public TypeSelector {
 public:
     /// Builds the level from waveData, which the screen keeps (the wave schedule writes into it).
     static std::shared_ptr<PlayState> create(std::shared_ptr<LevelRecord> waveData,
@@ -71,7 +75,7 @@ public:
     std::shared_ptr<RoomRoot> rootRoom; ///< world
     /// The input area over the whole screen; room placement and panning hang onto it.
     std::shared_ptr<DragArea> drag;
-    std::shared_ptr<Group> buttons;
+    std::shared_ptr<Group> buttons;                   ///< the room-type buttons, in room-type order
     std::shared_ptr<WaveDisplay> waveController;      ///< world
     std::shared_ptr<MoneyController> moneyController; ///< world
     std::shared_ptr<Pulsers> pulsers;                 ///< world
@@ -123,6 +127,64 @@ public:
     /// The pause screen of the level's screens, or null.
     std::shared_ptr<PauseState> makePauseScreen();
 
+    // Placing rooms by dragging from the room-type buttons (newType is the held type's preview).
+
+    /// Where the held type would go: a plain room, never in rooms; made on the first move of the first drag and
+    /// kept, hidden by a clear tint.
+    std::shared_ptr<Room> ghostBlock;
+    /// A copy of the held type under the finger, from the first move of a drag to the finger's release.
+    std::shared_ptr<Room> fingerBlock;
+    /// From the parent's centre to the ghost's, while dragging.
+    std::shared_ptr<PlayerLine> line;
+    /// The room the last placement query would hang the new room from.
+    std::shared_ptr<Room> commitParent;
+    /// False when any finger goes down, true after any move with a type held: a release commits only then.
+    bool commitReady = false;
+    /// Fingers that went down in the bottom band, where the buttons are: they never pan.
+    std::map<int, bool> nopan;
+    /// Reports for the player's achievements: a room was placed, and the tower's new height in design units.
+    /// Empty hooks report nothing.
+    std::function<void()> onRoomPlaced;
+    std::function<void(double height)> onTowerHeight;
+
+    /// The room cost of a held or offered type: its tuning value <settingName>cost.
+    static double roomCost(const Room& type);
+    /// One TypeButton per offered room (true in rooms), in room-type order, centred in equal columns along
+    /// the bottom, each with its price label; offered rooms not yet unlocked are unlocked.
+    void loadRoomButtons(const std::map<std::string, bool, std::less<>>& offered);
+    /// Every frame after the members: price labels and button covers by affordability, and the ghost green
+    /// or red by the held type's cost.
+    void updatePriceDisplays();
+    /// Any finger going down: no commit until a move; fingers in the bottom band never pan.
+    bool dragStart(double x, double y, int id);
+    /// A move with a type held (window pixels): queries the board where the finger copy stood, shows the ghost
+    /// there and the line to its parent, then moves the finger copy under the finger.
+    void blockAudit(double x, double y, int id);
+    /// The line from the parent's centre to the ghost's.
+    void addLine();
+    /// A finger's release: the finger copy and the line go, the ghost is hidden.
+    void clearHelpers();
+    /// A release with a type held: after a move onto a living parent, builds the held type at the ghost when the
+    /// money suffices; either way the hold ends, the waves start and the camera fits the tower. Otherwise
+    /// nothing happens and the type stays held.
+    void blockCommit();
+    /// A fading line from room's centre to its parent's, kept as the room's greeble.
+    void greeble(Room& room, const Room& parent);
+
+    // The play camera.
+
+    /// Fits the main camera to the tower's living rooms with margin (design units) around them and the
+    /// interface band above and below, centred across, the tower's bottom just above the button row; tweened
+    /// over a second. Nothing without a living room.
+    void fixCameraPosition(double margin = kFitMargin);
+    /// A move while no type is held: finger 0, when it went down above the bottom band, drags the view; the
+    /// view never shows below the ground plane.
+    void panModeHandler(const DragArea& area, double x, double y, int id);
+
+    /// Fit margin and the interface band of the camera, in design units.
+    static constexpr double kFitMargin = 80.0;
+    static constexpr double kInterfaceBand = 100.0;
+
 private:
     PlayState(std::shared_ptr<LevelRecord> waveData, LevelScreens screens);
     void setUp();
@@ -132,6 +194,8 @@ private:
     void setupCamera();
     void setupParticles();
     void addRootRoom();
+    void addDragArea();
+    void addPriceLabel(TypeButton& button, const Tint& color);
     void checkCustomDraft();
     bool loseTest();
     void winTest();

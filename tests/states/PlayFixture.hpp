@@ -23,7 +23,8 @@ namespace zm::test {
 
 class PlayFixture {
 public:
-    PlayFixture() {
+    /// width x height: the window; r_scale follows its width.
+    explicit PlayFixture(int width = 800, int height = 600) : scene(width, height) {
         Runtime& rt = scene.runtime;
         rt.bundleRoot = std::string(ZM_BUNDLE_DIR) + "/";
         auto data = loadGameData(rt.bundleRoot);
@@ -82,7 +83,7 @@ public:
         return out;
     }
 
-    SceneRuntime scene{800, 600};
+    SceneRuntime scene;
     RecordingPd* recording = nullptr;
 };
 

@@ -9,9 +9,9 @@
 #include "objects/MoneyController.hpp"
 #include "objects/ParticleHandler.hpp"
 #include "objects/PhysicsBody.hpp"
-#include "objects/WaveDisplay.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/PlayFixture.hpp"
+#include "states/WaveDisplay.hpp"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +193,7 @@ TEST(PlayState, AWinIsGrantedOnceWithTheUnlocksWrittenFirst) {
         return std::make_shared<Group>();
     };
     auto state = play.open(play.record("1_1"), screens);
+    saves = 0; // opening the level unlocks its offered rooms
     state->update();
     EXPECT_TRUE(unlockedWhenShown.empty()); // the waves have not started
     state->waveController->startWaves();

@@ -1,0 +1,57 @@
+// The play camera: fitting the tower after each placement, and panning with one finger.
+
+#include "states/PlayState.hpp"
+
+#include "core/Camera.hpp"
+#include "core/Runtime.hpp"
+#include "core/Tweener.hpp"
+#include "core/quibGlobal.hpp"
+#include "objects/DragArea.hpp"
+
+#include <algorithm>
+
+namespace zm {
+
+void PlayState::fixCameraPosition(double margin) {
+    const auto box = getTowerLimits();
+    if (!box) {
+        return;
+    }
+    Camera& camera = *rt().quibG->camera;
+    const double r = rt().screen.r_scale;
+    const double m = margin * r;
+    const double band = kInterfaceBand * r;
+    const double w = box->maxX - box->minX + 2.0 * m;
+    const double h = box->maxY - box->minY + 2.0 * m;
+    // The widened box must fit across, and down together with an interface band above and below it.
+    const double zoomAcross = camera.w / w;
+    const double zoomDown = camera.h / (h + 2.0 * band * h / camera.h);
+    const double zoom = std::min(zoomAcross, zoomDown);
+    const double scrollX = (box->minX + box->maxX) / 2.0 - camera.w / (2.0 * zoom);
+    // The tower's bottom a band's height above the bottom of the screen, clear of the buttons.
+    const double scrollY = box->maxY - camera.h / zoom + band / zoom;
+    camera.zoomTo(scrollX, scrollY, zoom);
+}
+
+void PlayState::panModeHandler(const DragArea& area, double x, double y, int id) {
+    if (const auto it = nopan.find(id); id != 0 || (it != nopan.end() && it->second)) {
+        return;
+    }
+    const auto last = area.lastPos.find(id);
+    if (last == area.lastPos.end()) {
+        return;
+    }
+    Camera& camera = *rt().quibG->camera;
+    const Vec2 moved((x - last->second.x) / camera.scale, (y - last->second.y) / camera.scale);
+    // The hand takes over the scroll from a running fit; the fit's zoom runs on.
+    if (camera.tween) {
+        rt().tweener->removeTween(camera.tween);
+        camera.tween.reset();
+    }
+    camera.scroll.x -= moved.x;
+    camera.scroll.y -= moved.y;
+    const double groundBottom = groundPlane->pos.y + groundPlane->h;
+    camera.scroll.y = std::min(camera.scroll.y, groundBottom - camera.h / camera.scale);
+}
+
+} // namespace zm

@@ -1,0 +1,110 @@
+#include "core/Camera.hpp"
+#include "core/Tweener.hpp"
+#include "objects/MoneyController.hpp"
+#include "room_types/RoomRoot.hpp"
+#include "states/PlayFixture.hpp"
+#include "states/PlayState.hpp"
+
+#include <gtest/gtest.h>
+
+namespace zm {
+namespace {
+
+using test::PlayFixture;
+
+// A 320 x 480 window: r_scale 1, the hotel at x 130 to 190, y 360 to 480, one button at x 135 to 185, y 420 to 470.
+
+struct FitCase {
+    std::string name;
+    int roomsOnTop;
+    double zoom;
+    Vec2 scroll;
+};
+
+class CameraFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(CameraFit, AReleaseFitsTheTowerCentredAcrossWithItsBottomAboveTheButtons) {
+    const FitCase& c = GetParam();
+    PlayFixture play(320, 480);
+    auto state = play.open("1_0");
+    std::shared_ptr<Room> top = state->rootRoom;
+    for (int i = 0; i < c.roomsOnTop; ++i) {
+        top = play.buildOn(*state, top);
+    }
+    // A release that cannot pay still fits the camera.
+    state->moneyController->setAmount(0);
+    state->touchDown(160, 445, 0);
+    state->touchMoved(100, 200, 0);
+    state->touchUp(100, 200, 0);
+    ASSERT_EQ(state->rooms->members.size(), 1u + c.roomsOnTop);
+    play.runTweens(1.1);
+    const Camera& camera = play.scene.camera();
+    EXPECT_NEAR(camera.scale, c.zoom, 1e-6);
+    EXPECT_NEAR(camera.scroll.x, c.scroll.x, 1e-3);
+    EXPECT_NEAR(camera.scroll.y, c.scroll.y, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayScreen, CameraFit,
+                         ::testing::Values(FitCase{"TheHotelAlone", 0, 1.2100840, {27.7778, 165.9722}},
+                                           FitCase{"ARoomOnTheHotel", 1, 0.9965397, {-0.5556, 98.6806}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(PlayCamera, ATowerOfNoLivingRoomLeavesTheCameraWhereItIs) {
+    PlayFixture play(320, 480);
+    auto state = play.open("1_0");
+    state->rootRoom->kill();
+    state->fixCameraPosition();
+    EXPECT_FALSE(play.scene.camera().scaletween);
+    EXPECT_EQ(play.scene.camera().scroll, Vec2(0, 97));
+}
+
+TEST(PlayCamera, PanningTakesTheScrollFromARunningFitWhileItsZoomRunsOn) {
+    PlayFixture play(320, 480);
+    auto state = play.open("1_0");
+    Camera& camera = play.scene.camera();
+    state->fixCameraPosition();
+    play.runTweens(0.1);
+    const Vec2 before = camera.scroll;
+    const double zoom = camera.scale;
+    state->touchDown(100, 200, 0);
+    state->touchMoved(110, 180, 0);
+    EXPECT_FALSE(camera.tween);
+    EXPECT_NEAR(camera.scroll.x, before.x - 10 / zoom, 1e-9);
+    EXPECT_NEAR(camera.scroll.y, before.y + 20 / zoom, 1e-9);
+    const Vec2 panned = camera.scroll;
+    play.runTweens(1.0);
+    EXPECT_EQ(camera.scroll, panned);
+    EXPECT_NEAR(camera.scale, 1.2100840, 1e-6);
+}
+
+struct PanCase {
+    std::string name;
+    Vec2 down;
+    Vec2 to;
+    int id;
+    Vec2 scroll;
+};
+
+class Panning : public ::testing::TestWithParam<PanCase> {};
+
+TEST_P(Panning, OnlyTheFirstFingerFromAboveTheButtonRowPansAndNeverBelowTheGround) {
+    const PanCase& c = GetParam();
+    PlayFixture play(320, 480);
+    auto state = play.open("1_0");
+    state->touchDown(c.down.x, c.down.y, c.id);
+    state->touchMoved(c.to.x, c.to.y, c.id);
+    EXPECT_EQ(play.scene.camera().scroll, c.scroll);
+}
+
+// The view starts at scroll (0, 97); the ground plane's bottom edge is at world y 3 x 480.
+INSTANTIATE_TEST_SUITE_P(
+    PlayScreen, Panning,
+    ::testing::Values(PanCase{"TheWorldFollowsTheFinger", {100, 200}, {130, 150}, 0, {-30, 147}},
+                      PanCase{"AFingerFromTheButtonRowNeverPans", {20, 400}, {20, 100}, 0, {0, 97}},
+                      PanCase{"ASecondFingerNeverPans", {100, 200}, {130, 150}, 1, {0, 97}},
+                      PanCase{"TheViewStopsAtTheGroundPlanesBottom", {100, 300}, {100, -2000}, 0, {0, 3 * 480 - 480}},
+                      PanCase{"UpwardIsFree", {100, 200}, {100, 2200}, 0, {0, -1903}}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace zm
