@@ -25,6 +25,7 @@ class PdLink;
 class PlayerModel;
 class WrapperState;
 class SHSpace;
+class ObjectGroup;
 class Platform;
 class quibComponentManager;
 class quibComponent;
@@ -62,8 +63,17 @@ struct Runtime {
     /// The latest play screen's physics world, as registered with the component manager.
     std::shared_ptr<quibComponent> box2d;
     std::vector<std::shared_ptr<SHSpace>> mainbg; ///< backdrop layers drawn first, farthest first
-    TaskList runningCoroutines;                   ///< tasks resumed once per frame
-    KeySubscriptions keyPressSubs;                ///< key-press subscribers, last subscribed first
+    /// The backdrop atlas now loaded under "under_bg" and its sheet; an empty name forces the next level to
+    /// load it again.
+    std::string currentBg;
+    std::shared_ptr<quibSpriteSheet> currentSheet;
+    /// Enemy frame lists already turned into sprites of the enemies atlas, by list name; filled on first use
+    /// and shared by every enemy that reads the list.
+    std::map<std::string, std::vector<std::shared_ptr<quibSprite>>, std::less<>> enemyFrames;
+    /// SVG art loaded once and shared by its users (the bolt frames), by file name.
+    std::map<std::string, std::shared_ptr<ObjectGroup>, std::less<>> sharedSvg;
+    TaskList runningCoroutines;    ///< tasks resumed once per frame
+    KeySubscriptions keyPressSubs; ///< key-press subscribers, last subscribed first
     ScreenMetrics screen;
     std::mt19937_64 random{0}; ///< the one generator behind every random choice
     std::string bundleRoot;    ///< folder that holds zellMorvo_/, ends with '/'

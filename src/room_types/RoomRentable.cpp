@@ -5,7 +5,7 @@
 #include "data/GameData.hpp"
 #include "data/SvgArt.hpp"
 #include "objects/MoneyController.hpp"
-#include "objects/WaveDisplay.hpp"
+#include "states/WaveDisplay.hpp"
 #include "states/PlayState.hpp"
 
 #include <array>

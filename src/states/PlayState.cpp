@@ -21,9 +21,11 @@
 #include "objects/MoneyController.hpp"
 #include "objects/PhysicsBody.hpp"
 #include "objects/Pulsers.hpp"
-#include "objects/WaveDisplay.hpp"
 #include "room_types/PulseWait.hpp"
 #include "room_types/RoomRoot.hpp"
+#include "states/Backdrop.hpp"
+#include "states/PlayWorld.hpp"
+#include "states/WaveDisplay.hpp"
 
 #include <cstdio>
 
@@ -108,9 +110,10 @@ void PlayState::setUp() {
     addRootRoom();
     drag = add(std::make_shared<SceneNode>());
     buttons = add(std::make_shared<Group>());
-    waveController = add(std::make_shared<WaveDisplay>(waveData->waves, enemies, this));
+    enemyWorld = std::make_unique<PlayWorld>(*this);
+    waveController = add(std::make_shared<WaveDisplay>(waveData->waves, *enemies, *enemyWorld));
     moneyController = add(std::make_shared<MoneyController>(record.money, this));
-    waveController->setup();
+    waveController->setup(moneyController->waveBg, moneyController.get());
     pulsers = add(std::make_shared<Pulsers>());
     bullets = add(std::make_shared<BulletGroup>());
     runtime.pd->send(pdmsg::levelStart, {1});
@@ -137,6 +140,7 @@ void PlayState::loadPauseArt() {
 void PlayState::setupBackground() {
     const World& w = world();
     const Camera& main = *rt().quibG->camera;
+    ensureUnderBg(w);
     rt().bg->setBackgroundColor(w.bgColor.r, w.bgColor.g, w.bgColor.b);
     bgLayers = std::make_shared<Group>();
     members.insert(members.begin(), bgLayers);
@@ -153,6 +157,7 @@ void PlayState::setupBackground() {
     groundPlane->sprite = findSprite("tiles", "white.png");
     groundPlane->setColor(w.groundColor.r, w.groundColor.g, w.groundColor.b);
     groundPlane->setScrollFactor(std::make_shared<Vec2>(0.0, 1.0));
+    addBaseTops(*bgLayers, worldId);
 }
 
 void PlayState::setupPhysics() {

@@ -5,6 +5,7 @@
 #include "engine/ObjectGroup.hpp"
 #include "models/PlayerModel.hpp"
 #include "states/LevelScreens.hpp"
+#include "states/TowerLimits.hpp"
 
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 namespace zm {
 
 class MoneyController;
+class PlayWorld;
 class Pulsers;
 class PulseWait;
 class QuibBox2d;
@@ -25,14 +27,6 @@ class WaveDisplay;
 class ZMPlacement;
 struct LevelRecord;
 struct World;
-
-/// The box of the tower's living rooms, in world pixels.
-struct TowerLimits {
-    double minX = 0.0;
-    double minY = 0.0;
-    double maxX = 0.0;
-    double maxY = 0.0;
-};
 
 /// The player's shots and mines: every addRecycle counts one shot for the player first.
 class BulletGroup : public Group {
@@ -95,6 +89,8 @@ public:
     /// Id of the world being played; its art names end in it.
     std::string worldId;
     LevelScreens screens;
+    /// What the level's enemies reach of this screen; they receive it as their world.
+    std::unique_ptr<PlayWorld> enemyWorld;
 
     /// world: a new box over the living rooms on every call, also stored in limits; nothing without one.
     std::optional<TowerLimits> getTowerLimits();

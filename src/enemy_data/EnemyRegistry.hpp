@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zm {
+
+class Enemy;
+class EnemyWorld;
+
+/// How one enemy class is built: made as make(x, y, world); preload, when set, runs once per copy of the
+/// class in a level's waves before the level starts.
+struct EnemyClassEntry {
+    std::function<std::shared_ptr<Enemy>(double x, double y, EnemyWorld& world)> make;
+    std::function<void()> preload;
+};
+
+/// Enemy classes by the names the level files give them.
+class EnemyRegistry {
+public:
+    /// Registers (or replaces) a class.
+    void add(std::string name, EnemyClassEntry entry);
+    /// The entry of that name, or null.
+    const EnemyClassEntry* find(std::string_view name) const;
+    bool has(std::string_view name) const { return find(name) != nullptr; }
+
+    /// A new enemy of the class with its body in the world's physics world. A class the game knows but does not build
+    /// yet, and a name it does not know at all, print one console line each and give null.
+    std::shared_ptr<Enemy> create(std::string_view name, double x, double y, EnemyWorld& world) const;
+    /// Runs the class's preload when it has one.
+    void preload(std::string_view name) const;
+
+    /// Every enemy class the game builds, built once on first use and never changed.
+    static const EnemyRegistry& standard();
+
+private:
+    std::map<std::string, EnemyClassEntry, std::less<>> entries_;
+};
+
+} // namespace zm

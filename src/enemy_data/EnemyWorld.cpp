@@ -1,0 +1,19 @@
+#include "enemy_data/EnemyWorld.hpp"
+
+#include "core/Object.hpp"
+
+namespace zm {
+
+TowerLimits EnemyWorld::spawnLimits() {
+    if (const std::optional<TowerLimits> limits = getTowerLimits()) {
+        lastLimits_ = limits;
+        return *limits;
+    }
+    if (!lastLimits_) {
+        const Object& root = rootRoom();
+        lastLimits_ = TowerLimits{root.pos.x, root.pos.y, root.pos.x + root.w, root.pos.y + root.h};
+    }
+    return *lastLimits_;
+}
+
+} // namespace zm

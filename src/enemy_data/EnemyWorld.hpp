@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/SceneNode.hpp"
+#include "states/TowerLimits.hpp"
+
+#include <memory>
+#include <optional>
+
+namespace zm {
+
+class Group;
+class Object;
+class QuibBox2d;
+
+/// What the enemies of a level reach of its play screen, and nothing else: the screen implements it and hands
+/// itself to every enemy it spawns. Lives as long as every enemy of the level.
+class EnemyWorld {
+public:
+    virtual ~EnemyWorld() = default;
+
+    /// Every enemy of the level, living or dying.
+    virtual Group& enemies() = 0;
+    /// Every room built, the root room first.
+    virtual Group& rooms() = 0;
+    /// The hotel: fliers aim at its centre, ground runners stand on its bottom.
+    virtual Object& rootRoom() = 0;
+    /// True once the level is won.
+    virtual bool over() const = 0;
+    /// A fresh box over the living rooms on every call; nothing while no room lives.
+    virtual std::optional<TowerLimits> getTowerLimits() = 0;
+    /// Appends a member to the play screen, drawn above everything before it.
+    virtual void add(std::shared_ptr<SceneNode> node) = 0;
+    /// The level's physics world, or null when it has none.
+    virtual std::shared_ptr<QuibBox2d> physics() = 0;
+    /// True when the node is a room of this level (alive or dying).
+    virtual bool isRoom(const SceneNode& node) const = 0;
+    /// Deals a room of this level the damage of a crash.
+    virtual void hitRoom(SceneNode& room, double damage) = 0;
+    /// One enemy killed by the player, for the achievements.
+    virtual void killedEnemy() {}
+
+    /// The tower box for placing a spawn. While no room lives, the last box that had rooms (at first the root
+    /// room's own box), because a spawn needs corners to stand on.
+    TowerLimits spawnLimits();
+
+private:
+    std::optional<TowerLimits> lastLimits_;
+};
+
+} // namespace zm
