@@ -16,7 +16,7 @@
 #include "engine/quibSprite.hpp"
 #include "engine/quibSpriteSheet.hpp"
 #include "models/PlayerModel.hpp"
-#include "objects/WaveDisplay.hpp"
+#include "states/WaveDisplay.hpp"
 #include "room_types/RoomRegistry.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/PlayState.hpp"

@@ -6,7 +6,7 @@
 #include "core/TileSprites.hpp"
 #include "core/Tweener.hpp"
 #include "core/quibGlobal.hpp"
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 #include "engine/ObjectGroup.hpp"
 #include "engine/quibGraphics.hpp"
 

@@ -1,6 +1,6 @@
 #include "objects/FancyButton.hpp"
 
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 
 namespace zm {
 

@@ -5,10 +5,10 @@
 #include "core/WrapperState.hpp"
 #include "core/quibGlobal.hpp"
 #include "data/GameData.hpp"
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 #include "engine/quibSprite.hpp"
-#include "objects/GlyphLine.hpp"
-#include "objects/RegionButton.hpp"
+#include "objects/CameraButton.hpp"
+#include "objects/StringObject.hpp"
 #include "states/PlayState.hpp"
 
 #include <cmath>
@@ -64,24 +64,19 @@ void MoneyController::buildTopBar(const std::string& worldId) {
     }
     const double x = (W - art->getMaxX()) / 2.0;
     interface->setPosition(x, kTopBarY);
-    for (const auto& [name, box] : art->id) {
-        const double left = box.minX + x;
-        const double top = box.minY + kTopBarY;
-        const double bw = box.maxX - box.minX;
-        const double bh = box.maxY - box.minY;
-        if (name == svgart::box::waveBg) {
-            waveBg = std::make_shared<Object>(left, top, bw, bh);
-            waveBg->setScrollFactor(fixedToScreen());
-            waveBg->drawType = DrawType::Stretched;
-            waveBg->sprite = findSprite("tiles", "white.png");
-            const DataColor& c = parent->world().waveBg;
-            waveBg->setColor(c.r, c.g, c.b);
-            continue;
-        }
-        const auto op = callbacks.find(name);
-        std::function<void()> press = op == callbacks.end() ? nullptr : op->second;
-        auto region = add(std::make_shared<RegionButton>(left, top, bw, bh, std::move(press)));
-        region->setColor(255.0, 255.0, 255.0, 0.0);
+    std::map<std::string, IdBox> regions = art->id;
+    if (const auto bar = regions.find(std::string(svgart::box::waveBg)); bar != regions.end()) {
+        const IdBox& box = bar->second;
+        waveBg = std::make_shared<Object>(box.minX + x, box.minY + kTopBarY, box.maxX - box.minX, box.maxY - box.minY);
+        waveBg->setScrollFactor(fixedToScreen());
+        waveBg->drawType = DrawType::Stretched;
+        waveBg->sprite = findSprite("tiles", "white.png");
+        const DataColor& c = parent->world().waveBg;
+        waveBg->setColor(c.r, c.g, c.b);
+        regions.erase(bar);
+    }
+    for (auto& button : svgRegionButtons(regions, x, kTopBarY, 1.0, callbacks)) {
+        add(std::move(button));
     }
 }
 
@@ -102,7 +97,8 @@ void MoneyController::buildMoneyBox(const std::string& worldId) {
             moneyboxH = box->second.maxY - box->second.minY;
         }
     }
-    moneyDisplay = add(std::make_shared<GlyphLine>(0.0, 0.0, moneyText(money), kMoneyTextSize));
+    moneyDisplay =
+        add(std::make_shared<StringObject>(0.0, 0.0, moneyText(money), std::string(kDefaultFont), kMoneyTextSize));
     moneyDisplay->setColor(0.0, 0.0, 0.0);
     moneyDisplay->setScrollFactor(fixedToScreen());
     moneyDisplay->setPosition(moneyboxX - moneyDisplay->w, moneyboxY);

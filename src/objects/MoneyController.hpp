@@ -8,7 +8,7 @@
 
 namespace zm {
 
-class GlyphLine;
+class StringObject;
 class PlayState;
 
 /// The level's money and the play screen's fixed interface: the top bar art with its pause region and the
@@ -34,7 +34,7 @@ public:
     double moneyboxX = 0.0;
     double moneyboxY = 0.0;
     double moneyboxH = 0.0;
-    std::shared_ptr<GlyphLine> moneyDisplay;
+    std::shared_ptr<StringObject> moneyDisplay;
     std::shared_ptr<Object> dollarSign;
     /// The level's pause screen, made once; null until the level's screens provide one.
     std::shared_ptr<SceneNode> pauseState;

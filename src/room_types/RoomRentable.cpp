@@ -3,7 +3,7 @@
 #include "core/Runtime.hpp"
 #include "core/SvgLoader.hpp"
 #include "data/GameData.hpp"
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 #include "objects/MoneyController.hpp"
 #include "states/WaveDisplay.hpp"
 #include "states/PlayState.hpp"

@@ -4,7 +4,7 @@
 #include "core/Runtime.hpp"
 #include "core/SvgLoader.hpp"
 #include "data/GameData.hpp"
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 
 #include <cstdio>
 

@@ -7,7 +7,7 @@
 #include "core/SpriteLoader.hpp"
 #include "core/SvgLoader.hpp"
 #include "core/quibGlobal.hpp"
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 #include "data/Worlds.hpp"
 #include "engine/ObjectGroup.hpp"
 #include "engine/SHSpace.hpp"

@@ -12,13 +12,15 @@
 #include "core/quibGlobal.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelRecord.hpp"
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 #include "engine/QuibBox2d.hpp"
 #include "engine/ZMPlacement.hpp"
 #include "engine/quibComponentManager.hpp"
 #include "engine/quibGraphics.hpp"
 #include "objects/ContactHandler.hpp"
+#include "objects/DragArea.hpp"
 #include "objects/MoneyController.hpp"
+#include "objects/ParticleHandler.hpp"
 #include "objects/PhysicsBody.hpp"
 #include "objects/Pulsers.hpp"
 #include "room_types/PulseWait.hpp"
@@ -108,7 +110,7 @@ void PlayState::setUp() {
     rooms = add(std::make_shared<Group>());
     placement = std::make_unique<ZMPlacement>(runtime.quibG->camera->h);
     addRootRoom();
-    drag = add(std::make_shared<SceneNode>());
+    drag = add(std::make_shared<DragArea>(0.0, 0.0, runtime.quibG->camera->w, runtime.quibG->camera->h));
     buttons = add(std::make_shared<Group>());
     enemyWorld = std::make_unique<PlayWorld>(*this);
     waveController = add(std::make_shared<WaveDisplay>(waveData->waves, *enemies, *enemyWorld));
@@ -121,6 +123,7 @@ void PlayState::setUp() {
         runtime.player->resetLevelCounts();
     }
     runtime.pd->send(pdmsg::bpm, {record.tempo() / 2.0});
+    setupParticles();
     checkCustomDraft();
     if (screens.storyCard) {
         if ((storyCard = screens.storyCard(self()))) {
@@ -201,17 +204,25 @@ void PlayState::addRootRoom() {
     placement->AddPiece(rootRoom->pos.x, rootRoom->pos.y, rootRoom->w, rootRoom->h, pieceKey(*rootRoom));
 }
 
-// One particle of the frame loop's burst system, rising from the room.
+void PlayState::setupParticles() {
+    WrapperState& holder = *rt().mainState;
+    const auto replace = [&](std::shared_ptr<SceneNode>& slot, const std::string& preset, const char* sprite) {
+        if (slot) {
+            holder.particles->remove(slot);
+        }
+        ParticleOptions forever;
+        forever.immortal = true;
+        slot = holder.particles->addRecycle(
+            std::make_shared<ParticleHandler>(0.0, 0.0, preset + std::string(kDataExtension), sprite, forever));
+    };
+    replace(holder.bulletParticles, "particle_data_bullet_explode_" + worldId, "circle.png");
+    replace(holder.moneyParticles, "particle_data_money", "money_particle.png");
+}
+
 void PlayState::emitMoneyParticle(const Vec2& at) {
-    Runtime& runtime = rt();
-    if (!runtime.particles) {
-        return;
-    }
-    if (const auto sprite = findSprite("tiles", "money_particle.png")) {
-        BurstOptions one;
-        one.count = 0;
-        one.spawner = [](int, int) { return BurstMotion{{0.0, -2.0}, 0.0}; };
-        runtime.particles->addSystem(sprite, at.x, at.y, one);
+    if (const auto handler = std::static_pointer_cast<ParticleHandler>(rt().mainState->moneyParticles)) {
+        handler->setPosition(at.x, at.y);
+        handler->particles()->add(1);
     }
 }
 

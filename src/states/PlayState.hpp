@@ -16,6 +16,7 @@
 
 namespace zm {
 
+class DragArea;
 class MoneyController;
 class PlayWorld;
 class Pulsers;
@@ -68,7 +69,7 @@ public:
     std::unique_ptr<ZMPlacement> placement;
     std::shared_ptr<RoomRoot> rootRoom; ///< world
     /// The input area over the whole screen; room placement and panning hang onto it.
-    std::shared_ptr<SceneNode> drag;
+    std::shared_ptr<DragArea> drag;
     std::shared_ptr<Group> buttons;
     std::shared_ptr<WaveDisplay> waveController;      ///< world
     std::shared_ptr<MoneyController> moneyController; ///< world
@@ -96,7 +97,7 @@ public:
     std::optional<TowerLimits> getTowerLimits();
     /// world: records one pulse for this beat's message.
     void addRoomSound(int typecount, double note);
-    /// world: the money particle of a rentable room's rent, at a world point.
+    /// world: one money particle of a rentable room's rent, at a world point.
     void emitMoneyParticle(const Vec2& at);
     /// The world record being played.
     const World& world() const;
@@ -128,6 +129,7 @@ private:
     void setupBackground();
     void setupPhysics();
     void setupCamera();
+    void setupParticles();
     void addRootRoom();
     void checkCustomDraft();
     bool loseTest();

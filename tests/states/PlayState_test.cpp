@@ -6,8 +6,9 @@
 #include "engine/ZMPlacement.hpp"
 #include "objects/ContactHandler.hpp"
 #include "objects/MoneyController.hpp"
+#include "objects/ParticleHandler.hpp"
 #include "objects/PhysicsBody.hpp"
-#include "objects/WaveDisplay.hpp"
+#include "states/WaveDisplay.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/PlayFixture.hpp"
 
@@ -149,12 +150,14 @@ TEST(PlayState, RentIsPaidOnlyOnceTheWavesHaveStarted) {
     state->sync();
     state->sync(); // the hotel pulses
     EXPECT_EQ(money.getAmount(), 918);
-    EXPECT_EQ(play.scene.runtime.particles->burstCount(), 0u);
+    const auto& emitter = *std::static_pointer_cast<ParticleHandler>(play.scene.runtime.mainState->moneyParticles);
+    EXPECT_TRUE(emitter.particles()->particles().empty());
     state->waveController->startWaves();
     state->sync();
     state->sync();
     EXPECT_EQ(money.getAmount(), 920); // the hotel earns the level-1 rent
-    EXPECT_EQ(play.scene.runtime.particles->burstCount(), 1u);
+    EXPECT_EQ(emitter.particles()->particles().size(), 1u);
+    EXPECT_EQ(emitter.pos, state->rootRoom->center());
 }
 
 TEST(PlayState, TheLoseTestComesBeforeTheWinTest) {
