@@ -5,8 +5,8 @@
 #include "data/GameData.hpp"
 #include "data/SvgArtNames.hpp"
 #include "objects/MoneyController.hpp"
-#include "states/WaveDisplay.hpp"
 #include "states/PlayState.hpp"
+#include "states/WaveDisplay.hpp"
 
 #include <array>
 #include <cstdio>
