@@ -24,6 +24,8 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_FALSE(defaults.options.frames.has_value());
     EXPECT_TRUE(parseCommandLine({"--headless", "--frames=1"}).ok());
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
+    EXPECT_EQ(parseCommandLine({"--level", "1_1"}).options.level, "1_1");
+    EXPECT_EQ(parseCommandLine({"--level=5_6"}).options.level, "5_6");
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithAMessageNamingThem) {
@@ -41,6 +43,11 @@ TEST(CommandLine, RejectsBadArgumentsWithAMessageNamingThem) {
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--bundle="}, "--bundle needs a non-empty value"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"},
+        // The id becomes part of a file name: nothing but digits around one underscore.
+        {{"--level", "../1_1"}, "'../1_1' is not a level id"},
+        {{"--level", "1_"}, "'1_' is not a level id"},
+        {{"--level", "11"}, "'11' is not a level id"},
+        {{"--level", "1_1_1"}, "'1_1_1' is not a level id"},
     };
     for (const auto& [args, message] : cases) {
         const CommandLineResult r = parseCommandLine(args);

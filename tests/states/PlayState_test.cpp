@@ -1,6 +1,7 @@
 #include "states/PlayState.hpp"
 
 #include "core/Camera.hpp"
+#include "core/HealthBar.hpp"
 #include "core/quibGlobal.hpp"
 #include "engine/QuibBox2d.hpp"
 #include "engine/ZMPlacement.hpp"
@@ -307,6 +308,30 @@ TEST(PlayState, AnUnknownRoomClassIsSkipped) {
         EXPECT_EQ(room->rtype, name);
         EXPECT_EQ(room->typecount, 1);
     }
+}
+
+TEST(RoomRoot, TheHotelHasItsOwnHealthAndEarnsTheLevelOneRent) {
+    PlayFixture play;
+    auto state = play.open();
+    const RoomRoot& root = *state->rootRoom;
+    const double r = play.scene.runtime.screen.r_scale;
+    EXPECT_EQ(root.settingName, "room_rentable_");
+    EXPECT_DOUBLE_EQ(root.earning, 2);
+    EXPECT_DOUBLE_EQ(root.health, 6);
+    EXPECT_DOUBLE_EQ(root.maxHealth, 6);
+    EXPECT_DOUBLE_EQ(root.h, 120 * r);
+    EXPECT_DOUBLE_EQ(root.healthDisplay->pos.y, root.pos.y + root.h - root.healthSize);
+    auto upgraded = makeRoom("RoomRentable4", 0, 0, state.get());
+    EXPECT_DOUBLE_EQ(upgraded->health, 8);
+    EXPECT_NEAR(upgraded->svg->getMaxX(), upgraded->w, 1.0); // the art fills the room
+}
+
+TEST(PlayState, EveryShotAddedToTheBulletsCountsForThePlayer) {
+    PlayFixture play;
+    auto state = play.open();
+    state->bullets->addRecycle(std::make_shared<Object>(0, 0, 1, 1));
+    state->bullets->addRecycle(std::make_shared<Object>(0, 0, 1, 1));
+    EXPECT_EQ(play.scene.runtime.player->levelShots, 2);
 }
 
 } // namespace
