@@ -178,8 +178,17 @@ TEST_F(GullEnemyTest, SpawningWithNoLivingRoomUsesTheLastTowerThatHadOne) {
     EXPECT_TRUE(std::isfinite(late->velocity.x));
 }
 
-TEST_F(GullEnemyTest, EveryFlierDrawsItsTrailAndItsFrameWhileAlive) {
+TEST_F(GullEnemyTest, AFlierInViewDrawsItsTrailAndItsFrameWhileAliveAndNothingOffScreen) {
     auto gull = spawn("GullEnemy");
+    gull->pos = {-5000.0, -5000.0};
+    frames(*gull, 20);
+    runtime.tiles->clear();
+    gull->draw();
+    EXPECT_EQ(runtime.tiles->tileCount(), 0);
+    EXPECT_EQ(runtime.runtime.sheets["enemies"]->tileCount(), 0);
+
+    gull = spawn("GullEnemy");
+    gull->pos = {300.0, 200.0}; // in the view of the camera at rest
     frames(*gull, 20);
     runtime.tiles->clear();
     runtime.runtime.sheets["enemies"]->clear();

@@ -1,0 +1,138 @@
+// One busy frame of a level: a tower of 150 rooms under attack by 300 fliers and ground runners, with the full
+// backdrop, updated, drawn and rendered through the recording backend, as the host runs it.
+
+#include "core/Camera.hpp"
+#include "core/Core.hpp"
+#include "core/WrapperState.hpp"
+#include "core/quibGlobal.hpp"
+#include "data/GameData.hpp"
+#include "data/LevelRecord.hpp"
+#include "enemy_data/Enemy.hpp"
+#include "enemy_data/EnemyRegistry.hpp"
+#include "enemy_data/GullEnemy.hpp"
+#include "engine/RecordingBackend.hpp"
+#include "engine/RecordingPd.hpp"
+#include "engine/quibGraphics.hpp"
+#include "engine/quibRenderer.hpp"
+#include "models/PlayerModel.hpp"
+#include "room_types/RoomRentable.hpp"
+#include "room_types/RoomRoot.hpp"
+#include "states/PlayState.hpp"
+#include "states/PlayWorld.hpp"
+#include "states/WaveDisplay.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kRooms = 150;
+constexpr int kEnemies = 300;
+
+class StressLevel {
+public:
+    StressLevel() {
+        const std::string bundle = std::string(ZM_BUNDLE_DIR) + "/";
+        auto record = zm::LevelRecord::load(bundle, zm::levelBaseName("4_2"));
+        graphics_ = zm::quibGraphics::headless(800, 600);
+        zm::CoreOptions options;
+        options.bundleRoot = bundle;
+        const auto docs = std::filesystem::temp_directory_path() / "zm_bench_stress";
+        std::filesystem::create_directories(docs);
+        options.docRoot = docs.string() + "/";
+        options.pd = std::make_shared<zm::PdLink>(std::make_unique<zm::RecordingPd>());
+        options.loadDataTables = [](zm::Runtime& rt, std::string* error) {
+            auto data = zm::loadGameData(rt.bundleRoot);
+            if (!data) {
+                *error = data.error;
+                return false;
+            }
+            rt.data = std::make_shared<zm::GameData>(std::move(*data.value));
+            return true;
+        };
+        options.titleScreen = [shared = std::make_shared<zm::LevelRecord>(std::move(*record.value))] {
+            zm::rt().player = std::make_shared<zm::PlayerModel>();
+            zm::rt().player->currentWorld = "night";
+            return zm::PlayState::create(shared);
+        };
+        std::string error;
+        core_ = zm::Core::start(graphics_, std::move(options), &error);
+        while (!play_) {
+            frame();
+            play_ = std::dynamic_pointer_cast<zm::PlayState>(core_->runtime().mainState->substate);
+        }
+        buildTower();
+    }
+
+    /// Tops the attackers up to their number, then one whole frame.
+    void busyFrame() {
+        auto& enemies = *play_->enemies;
+        const auto classes = zm::gullClasses();
+        for (int living = enemies.countLiving(); living < kEnemies; ++living) {
+            const auto& options = classes[static_cast<std::size_t>(next_++) % classes.size()];
+            if (auto enemy = zm::EnemyRegistry::standard().create(options.className, 0, 300, *play_->enemyWorld)) {
+                enemies.addRecycle(std::move(enemy));
+            }
+        }
+        frame();
+    }
+
+    int livingRooms() const { return play_->rooms->countLiving(); }
+    int livingEnemies() const { return play_->enemies->countLiving(); }
+
+private:
+    void frame() {
+        graphics_->clock().beginFrame();
+        core_->update(graphics_->getMillis());
+        core_->draw();
+        auto& backend = static_cast<zm::RecordingBackend&>(graphics_->backend());
+        backend.beginFrame(graphics_->backgroundColor());
+        core_->runtime().render->render(backend);
+        backend.endFrame();
+    }
+
+    // Ten rooms across, fifteen floors up, on the hotel; too tough to fall, so the tower stays whole.
+    void buildTower() {
+        const double r = core_->runtime().screen.r_scale;
+        const double side = zm::Room::kSide * r;
+        const auto& root = play_->rootRoom;
+        play_->waveController->startWaves();
+        root->setHealth(1e12, 1e12);
+        for (int i = 0; i < kRooms - 1; ++i) {
+            const double x = root->pos.x + (i % 10 - 5) * side;
+            const double y = root->pos.y - (i / 10 + 1) * side;
+            auto room = std::make_shared<zm::RoomRentable>(x, y, play_.get());
+            room->setHealth(1e12, 1e12);
+            play_->buildRoom(room, root);
+        }
+        // The view fits the whole tower, as the play camera does once the tower grows.
+        const auto box = play_->getTowerLimits();
+        zm::Camera& camera = *core_->runtime().quibG->camera;
+        camera.scale = std::min(camera.w / (box->maxX - box->minX), camera.h / (box->maxY - box->minY));
+        camera.scroll.set(box->minX - (camera.w / camera.scale - (box->maxX - box->minX)) / 2.0, box->minY);
+    }
+
+    std::shared_ptr<zm::quibGraphics> graphics_;
+    std::unique_ptr<zm::Core> core_;
+    std::shared_ptr<zm::PlayState> play_;
+    int next_ = 0;
+};
+
+void BM_StressFrame(benchmark::State& state) {
+    StressLevel level;
+    for (int i = 0; i < 900; ++i) { // let the first fliers reach the tower
+        level.busyFrame();
+    }
+    for (auto _ : state) {
+        level.busyFrame();
+    }
+    state.counters["rooms"] = level.livingRooms();
+    state.counters["enemies"] = level.livingEnemies();
+}
+BENCHMARK(BM_StressFrame)->Unit(benchmark::kMillisecond)->Iterations(1800)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
