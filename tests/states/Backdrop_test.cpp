@@ -4,7 +4,7 @@
 #include "core/SceneFixture.hpp"
 #include "core/SvgLoader.hpp"
 #include "data/GameData.hpp"
-#include "data/SvgArt.hpp"
+#include "data/SvgArtNames.hpp"
 #include "data/TestBundle.hpp"
 #include "engine/SHSpace.hpp"
 #include "objects/BossHealthBar.hpp"
