@@ -16,10 +16,10 @@
 #include "engine/quibSprite.hpp"
 #include "engine/quibSpriteSheet.hpp"
 #include "models/PlayerModel.hpp"
-#include "states/WaveDisplay.hpp"
 #include "room_types/RoomRegistry.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/PlayState.hpp"
+#include "states/WaveDisplay.hpp"
 
 #include <benchmark/benchmark.h>
 

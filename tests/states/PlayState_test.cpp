@@ -9,9 +9,9 @@
 #include "objects/MoneyController.hpp"
 #include "objects/ParticleHandler.hpp"
 #include "objects/PhysicsBody.hpp"
-#include "states/WaveDisplay.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/PlayFixture.hpp"
+#include "states/WaveDisplay.hpp"
 
 #include <gtest/gtest.h>
 
