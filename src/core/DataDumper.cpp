@@ -274,6 +274,11 @@ bool isIdentifier(std::string_view text) {
 }
 
 bool isReservedWord(std::string_view text) {
+    // Every reserved word is two to eight lower-case letters; the reader asks for each name key, and most
+    // keys fail that test before any comparison.
+    if (text.size() < 2 || text.size() > 8 || text[0] < 'a' || text[0] > 'w') {
+        return false;
+    }
     return std::find(kReservedWords.begin(), kReservedWords.end(), text) != kReservedWords.end();
 }
 

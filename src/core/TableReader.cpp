@@ -115,6 +115,8 @@ public:
     const Token& current() const { return token_; }
     /// The current text token's bytes, taken out before advancing.
     std::string takeText() { return token_.escaped ? std::move(token_.text) : std::string(token_.plainText); }
+    /// The current text token's bytes, valid until advancing.
+    std::string_view textView() const { return token_.escaped ? std::string_view(token_.text) : token_.plainText; }
     int line() const { return token_.line; }
 
     [[noreturn, gnu::noinline, gnu::cold]] void fail(const std::string& what) const {
@@ -775,7 +777,7 @@ private:
             lex_.advance();
             return false;
         case Tok::Text:
-            out = Value(lex_.takeText());
+            out = Value(lex_.textView());
             lex_.advance();
             return false;
         case Tok::Symbol:

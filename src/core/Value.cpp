@@ -53,26 +53,10 @@ Value::Value(FunctionPtr function) noexcept {
     }
 }
 
-void Value::destroyStorage() noexcept {
-    switch (kind_) {
-    case ValueKind::Text:
-        text_.~basic_string();
-        break;
-    case ValueKind::Record:
-        record_.~shared_ptr();
-        break;
-    case ValueKind::Function:
-        function_.~shared_ptr();
-        break;
-    default:
-        break;
-    }
-}
-
 void Value::copyStorage(const Value& other) {
     switch (other.kind_) {
     case ValueKind::Text:
-        new (&text_) std::string(other.text_);
+        setText(other.asText());
         break;
     case ValueKind::Record:
         new (&record_) RecordPtr(other.record_);
@@ -85,30 +69,6 @@ void Value::copyStorage(const Value& other) {
     }
 }
 
-void Value::moveStorage(Value&& other) noexcept {
-    switch (other.kind_) {
-    case ValueKind::Text:
-        new (&text_) std::string(std::move(other.text_));
-        break;
-    case ValueKind::Record:
-        new (&record_) RecordPtr(std::move(other.record_));
-        break;
-    case ValueKind::Function:
-        new (&function_) FunctionPtr(std::move(other.function_));
-        break;
-    default:
-        break;
-    }
-}
-
-bool Value::asBool(bool fallback) const {
-    return isBoolean() ? boolean_ : fallback;
-}
-
-double Value::asNumber(double fallback) const {
-    return isNumber() ? number_ : fallback;
-}
-
 int Value::asInt(int fallback) const {
     if (!isNumber()) {
         return fallback;
@@ -118,10 +78,6 @@ int Value::asInt(int fallback) const {
         return fallback;
     }
     return static_cast<int>(n);
-}
-
-std::string_view Value::asText(std::string_view fallback) const {
-    return isText() ? std::string_view(text_) : fallback;
 }
 
 const RecordPtr& Value::asRecord() const {
@@ -302,12 +258,12 @@ RecordPtr Record::fromEntries(std::span<Entry> entries) {
         order[i] = i;
     }
     const auto before = [&](std::uint32_t a, std::uint32_t b) {
-        const int c = compareKeys(entries[a].first, entries[b].first);
+        const int c = compareKeysQuickly(entries[a].first, entries[b].first);
         return c < 0 || (c == 0 && a < b);
     };
     // Text the writer made lists its keys in order already.
     std::uint32_t ordered = 1;
-    while (ordered < n && compareKeys(entries[ordered - 1].first, entries[ordered].first) < 0) {
+    while (ordered < n && compareKeysQuickly(entries[ordered - 1].first, entries[ordered].first) < 0) {
         ++ordered;
     }
     const bool sorted = ordered >= n;
@@ -328,7 +284,8 @@ RecordPtr Record::fromEntries(std::span<Entry> entries) {
     std::uint32_t kept = 0;
     for (std::uint32_t i = 0; i < n; ++i) {
         const Entry& entry = entries[order[i]];
-        const bool lastOfKey = sorted || i + 1 == n || compareKeys(entry.first, entries[order[i + 1]].first) != 0;
+        const bool lastOfKey =
+            sorted || i + 1 == n || compareKeysQuickly(entry.first, entries[order[i + 1]].first) != 0;
         if (lastOfKey && !entry.second.isNil() && usableKey(entry.first)) {
             order[kept++] = order[i];
         }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -31,16 +32,16 @@ class Value {
 public:
     Value() noexcept {}
     Value(std::nullptr_t) noexcept {}
-    Value(bool b) noexcept : kind_(ValueKind::Boolean), boolean_(b) {}
-    Value(double n) noexcept : kind_(ValueKind::Number), number_(n) {}
+    Value(bool b) noexcept : boolean_(b), kind_(ValueKind::Boolean) {}
+    Value(double n) noexcept : number_(n), kind_(ValueKind::Number) {}
     Value(int n) noexcept : Value(static_cast<double>(n)) {}
     Value(long n) noexcept : Value(static_cast<double>(n)) {}
     Value(long long n) noexcept : Value(static_cast<double>(n)) {}
     Value(unsigned n) noexcept : Value(static_cast<double>(n)) {}
     Value(unsigned long n) noexcept : Value(static_cast<double>(n)) {}
-    Value(std::string text) : kind_(ValueKind::Text), text_(std::move(text)) {}
-    Value(std::string_view text) : kind_(ValueKind::Text), text_(text) {}
-    Value(const char* text) : kind_(ValueKind::Text), text_(text) {}
+    Value(const std::string& text) : Value(std::string_view(text)) {}
+    Value(std::string_view text) { setText(text); }
+    Value(const char* text) : Value(std::string_view(text)) {}
     /// A null record or function gives nil.
     Value(RecordPtr record) noexcept;
     Value(FunctionPtr function) noexcept;
@@ -73,12 +74,18 @@ public:
     bool isFunction() const { return kind() == ValueKind::Function; }
 
     /// Typed reads: the value when it has that kind, otherwise the fallback.
-    bool asBool(bool fallback = false) const;
-    double asNumber(double fallback = 0.0) const;
+    bool asBool(bool fallback = false) const { return isBoolean() ? boolean_ : fallback; }
+    double asNumber(double fallback = 0.0) const { return isNumber() ? number_ : fallback; }
     /// The number rounded toward zero, or the fallback when this is no number or lies outside int's range.
     int asInt(int fallback = 0) const;
     /// The text, or the fallback; the view lives as long as this value (or the returned fallback).
-    std::string_view asText(std::string_view fallback = {}) const;
+    std::string_view asText(std::string_view fallback = {}) const {
+        if (!isText()) {
+            return fallback;
+        }
+        return textSize_ == kHeapText ? std::string_view(heapText_.data, heapText_.size)
+                                      : std::string_view(inlineText_, textSize_);
+    }
     /// The record, or null when this is no record.
     const RecordPtr& asRecord() const;
     /// The function, or null when this is no function.
@@ -143,18 +150,96 @@ private:
     void copyStorage(const Value& other);
     void moveStorage(Value&& other) noexcept;
 
-    ValueKind kind_ = ValueKind::Nil;
+    // Texts up to kInlineText bytes (nearly every key) live inside the value; longer ones own a heap copy.
+    static constexpr std::size_t kInlineText = 16;
+    static constexpr std::uint8_t kHeapText = 0xFF;
+    struct HeapText {
+        char* data;
+        std::size_t size;
+    };
+    void setText(std::string_view text) {
+        if (text.size() <= kInlineText) {
+            textSize_ = static_cast<std::uint8_t>(text.size());
+            if (!text.empty()) {
+                std::memcpy(inlineText_, text.data(), text.size());
+            }
+        } else {
+            textSize_ = kHeapText;
+            heapText_.data = new char[text.size()];
+            heapText_.size = text.size();
+            std::memcpy(heapText_.data, text.data(), text.size());
+        }
+        kind_ = ValueKind::Text;
+    }
+
     union {
         bool boolean_;
         double number_;
-        std::string text_;
+        char inlineText_[kInlineText];
+        HeapText heapText_;
         RecordPtr record_;
         FunctionPtr function_;
     };
+    std::uint8_t textSize_ = 0; // for a text: its length when inline, kHeapText when on the heap
+    ValueKind kind_ = ValueKind::Nil;
 };
+
+inline void Value::destroyStorage() noexcept {
+    switch (kind_) {
+    case ValueKind::Text:
+        if (textSize_ == kHeapText) {
+            delete[] heapText_.data;
+        }
+        break;
+    case ValueKind::Record:
+        record_.~shared_ptr();
+        break;
+    case ValueKind::Function:
+        function_.~shared_ptr();
+        break;
+    default:
+        break;
+    }
+}
+
+inline void Value::moveStorage(Value&& other) noexcept {
+    switch (other.kind_) {
+    case ValueKind::Text:
+        // The bytes move with the value; the source forgets its heap copy, so that its reset frees nothing.
+        textSize_ = other.textSize_;
+        if (textSize_ == kHeapText) {
+            heapText_ = other.heapText_;
+            other.heapText_.data = nullptr;
+        } else {
+            std::memcpy(inlineText_, other.inlineText_, kInlineText);
+        }
+        break;
+    case ValueKind::Record:
+        new (&record_) RecordPtr(std::move(other.record_));
+        break;
+    case ValueKind::Function:
+        new (&function_) FunctionPtr(std::move(other.function_));
+        break;
+    default:
+        break;
+    }
+}
 
 /// Three-way comparison in key order: negative, zero or positive.
 int compareKeys(const Value& a, const Value& b);
+
+/// As compareKeys, with the common cases of two texts and two numbers decided inline.
+inline int compareKeysQuickly(const Value& a, const Value& b) {
+    if (a.kind() == b.kind()) {
+        if (a.isText()) {
+            return a.asText().compare(b.asText());
+        }
+        if (a.isNumber()) {
+            return a.asNumber() < b.asNumber() ? -1 : b.asNumber() < a.asNumber() ? 1 : 0;
+        }
+    }
+    return compareKeys(a, b);
+}
 
 /// Key order of records and of the writer: booleans (false first), then numbers ascending, then texts in
 /// byte order. Keys are never nil, NaN, records or functions.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace zm {
@@ -30,6 +31,26 @@ TEST(Value, TypedReadsFallBackOnOtherKinds) {
     EXPECT_EQ(record->text("name"), "planning permission");
     EXPECT_EQ(record->text("money", "?"), "?");
     EXPECT_FALSE(record->record("name"));
+}
+
+// Short texts live inside the value and longer ones on the heap; both must copy, move and compare alike.
+TEST(Value, TextsOfEveryLengthCopyAndMoveIntact) {
+    for (const std::size_t length : {0u, 1u, 15u, 16u, 17u, 40u}) {
+        std::string bytes(length, 'k');
+        if (length > 0) {
+            bytes[length / 2] = '\0';
+        }
+        Value original(bytes);
+        const Value copy = original;
+        EXPECT_EQ(copy.asText(), bytes) << length;
+        Value moved = std::move(original);
+        EXPECT_TRUE(original.isNil()) << length;
+        EXPECT_EQ(moved.asText(), bytes) << length;
+        moved = copy;
+        EXPECT_EQ(moved, copy) << length;
+        moved = Value(7);
+        EXPECT_EQ(copy.asText(), bytes) << length;
+    }
 }
 
 TEST(Record, ListPartFollowsItsKeys) {
