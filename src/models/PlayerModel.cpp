@@ -138,4 +138,9 @@ void PlayerModel::developerSaveCheck() {
     highscores.set("save_check", highscores.get("save_check").value_or(0) + 1);
 }
 
+std::string playedWorldId() {
+    const PlayerModel* player = rt().player.get();
+    return player && player->currentWorld ? player->currentWorld->id : std::string("pink");
+}
+
 } // namespace zm

@@ -75,4 +75,8 @@ private:
     std::optional<int> levelDestroyCount_;
 };
 
+/// The id of the world being played or browsed ("pink" ... "green"): the player's current world, or the
+/// first world when there is no player or no world yet.
+std::string playedWorldId();
+
 } // namespace zm

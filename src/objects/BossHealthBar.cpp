@@ -41,15 +41,7 @@ BossHealthBar::Layout BossHealthBar::layoutFor(std::string_view worldId) {
     return layout;
 }
 
-namespace {
-
-std::string currentWorldId() {
-    return rt().player ? rt().player->currentWorld : std::string(svgart::kWorldIds[0]);
-}
-
-} // namespace
-
-BossHealthBar::BossHealthBar() : BossHealthBar(layoutFor(currentWorldId())) {}
+BossHealthBar::BossHealthBar() : BossHealthBar(layoutFor(playedWorldId())) {}
 
 BossHealthBar::BossHealthBar(Layout layout)
     : HealthBar(layout.box.minX + layout.nx, layout.box.minY, layout.box.maxX - layout.box.minX,

@@ -30,10 +30,6 @@ constexpr int kBurstMax = 12;
 /// The homing shot's explosion.
 constexpr double kHomingExplosionSize = 0.7;
 
-std::string playedWorldId() {
-    return rt().player ? rt().player->currentWorld : std::string("pink");
-}
-
 double defaultDamage() {
     if (!rt().data) {
         return 1.0;

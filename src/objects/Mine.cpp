@@ -28,10 +28,6 @@ constexpr double kDefaultRadius = 150.0;
 constexpr double kSlowdown = 0.98;
 constexpr double kFizzleSize = 0.3;
 
-std::string playedWorldId() {
-    return rt().player ? rt().player->currentWorld : std::string("pink");
-}
-
 double looseSetting(std::string_view key) {
     if (!rt().data) {
         return 0.0;

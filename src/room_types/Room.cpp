@@ -36,8 +36,7 @@ std::string Room::worldId() const {
     if (world) {
         return world->worldId;
     }
-    const PlayerModel* player = rt().player.get();
-    return player && player->currentWorld ? player->currentWorld->id : std::string("pink");
+    return playedWorldId();
 }
 
 void Room::addChild(const std::shared_ptr<Room>& child) {

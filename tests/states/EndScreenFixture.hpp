@@ -6,7 +6,7 @@
 #include "core/Tweener.hpp"
 #include "core/WrapperState.hpp"
 #include "objects/MoneyController.hpp"
-#include "objects/WaveDisplay.hpp"
+#include "states/WaveDisplay.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/LoseState.hpp"
 #include "states/PauseState.hpp"

@@ -14,7 +14,7 @@
 #include "engine/quibRenderer.hpp"
 #include "models/PlayerModel.hpp"
 #include "objects/MoneyController.hpp"
-#include "objects/WaveDisplay.hpp"
+#include "states/WaveDisplay.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/PlayState.hpp"
 
