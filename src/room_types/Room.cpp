@@ -8,6 +8,8 @@
 #include "core/TileSprites.hpp"
 #include "core/Tweener.hpp"
 #include "core/quibGlobal.hpp"
+#include "data/SvgArtNames.hpp"
+#include "data/Worlds.hpp"
 #include "engine/ObjectGroup.hpp"
 #include "models/PlayerModel.hpp"
 #include "objects/PhysicsBody.hpp"
@@ -35,7 +37,10 @@ std::string Room::worldId() const {
     if (world) {
         return world->worldId;
     }
-    return rt().player ? rt().player->currentWorld : std::string("pink");
+    if (rt().player && rt().player->currentWorld) {
+        return rt().player->currentWorld->id;
+    }
+    return std::string(svgart::kWorldIds[0]);
 }
 
 void Room::addChild(const std::shared_ptr<Room>& child) {
