@@ -4,7 +4,6 @@
 #include "core/Object.hpp"
 #include "core/Tint.hpp"
 #include "engine/ObjectGroup.hpp"
-#include "models/PlayerModel.hpp"
 #include "objects/TypeButton.hpp"
 #include "states/LevelScreens.hpp"
 #include "states/TowerLimits.hpp"

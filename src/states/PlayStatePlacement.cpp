@@ -7,6 +7,7 @@
 #include "core/quibGlobal.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelRecord.hpp"
+#include "models/PlayerModel.hpp"
 #include "objects/DragArea.hpp"
 #include "objects/Effects.hpp"
 #include "objects/MoneyController.hpp"
@@ -110,7 +111,7 @@ void PlayState::loadRoomButtons(const std::map<std::string, bool, std::less<>>& 
     const std::vector<std::string> names = offeredInOrder(offered);
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (rt().player && !rt().player->unlocks.contains(names[i])) {
-            rt().player->setUnlock(names[i]);
+            rt().player->unlocks.set(names[i], true);
         }
         auto button = buttons->add(std::make_shared<TypeButton>(
             main.w / 5.0 * static_cast<double>(i), main.h - kButtonRowTop * r, side, side, this, names[i]));

@@ -214,7 +214,7 @@ TEST(PlayScreenButtons, TheRowFollowsTheRoomTypeOrderInEqualColumnsAndDimsWhatCa
         xs.push_back(button.pos.x);
         EXPECT_DOUBLE_EQ(button.pos.y, 600 - 150);
         EXPECT_DOUBLE_EQ(button.w, 125);
-        EXPECT_TRUE(play.scene.runtime.player->unlocks[button.room->rtype]);
+        EXPECT_EQ(play.scene.runtime.player->unlocks.get(button.room->rtype), true);
     }
     std::vector<std::string> offered;
     for (const auto& [name, on] : level->rooms) {
