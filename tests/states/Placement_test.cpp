@@ -1,6 +1,8 @@
 #include "core/Camera.hpp"
 #include "core/EventScript.hpp"
 #include "core/Tweener.hpp"
+#include "models/AchievementsModel.hpp"
+#include "models/PlayerModel.hpp"
 #include "objects/Effects.hpp"
 #include "objects/MoneyController.hpp"
 #include "objects/StringObject.hpp"
@@ -200,6 +202,9 @@ TEST(PlayScreenPlacement, ABuiltRoomTakesTheSlotOfAVanishedRoomAndReportsTheTowe
     EXPECT_EQ(built.parent.lock(), state->rootRoom);
     // The hotel alone is as high as the tower: 300 px, in design units.
     EXPECT_EQ(heights, (std::vector<double>{120.0}));
+    const AchievementEntry* rooms = play.scene.runtime.player->achievements.find("rooms1");
+    ASSERT_TRUE(rooms);
+    EXPECT_EQ(rooms->progress, 1.0);
 }
 
 TEST(PlayScreenButtons, TheRowFollowsTheRoomTypeOrderInEqualColumnsAndDimsWhatCannotBePaid) {
