@@ -17,6 +17,7 @@
 #include "engine/ZMPlacement.hpp"
 #include "engine/quibComponentManager.hpp"
 #include "engine/quibGraphics.hpp"
+#include "models/PlayerModel.hpp"
 #include "objects/ContactHandler.hpp"
 #include "objects/DragArea.hpp"
 #include "objects/MoneyController.hpp"

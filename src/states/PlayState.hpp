@@ -4,7 +4,6 @@
 #include "core/Object.hpp"
 #include "core/Tint.hpp"
 #include "engine/ObjectGroup.hpp"
-#include "models/PlayerModel.hpp"
 #include "objects/TypeButton.hpp"
 #include "states/LevelScreens.hpp"
 #include "states/TowerLimits.hpp"
@@ -142,8 +141,7 @@ public:
     bool commitReady = false;
     /// Fingers that went down in the bottom band, where the buttons are: they never pan.
     std::map<int, bool> nopan;
-    /// Reports for the player's achievements: a room was placed, and the tower's new height in design units.
-    /// Empty hooks report nothing.
+    /// Told after the player's achievements of each placed room and of the tower's new height (design units).
     std::function<void()> onRoomPlaced;
     std::function<void(double height)> onTowerHeight;
 
@@ -196,6 +194,8 @@ private:
     void addRootRoom();
     void addDragArea();
     void addPriceLabel(TypeButton& button, const Tint& color);
+    /// A room was placed: the achievements count it and the tower's height.
+    void reportPlacement();
     void checkCustomDraft();
     bool loseTest();
     void winTest();

@@ -7,6 +7,7 @@
 #include "core/quibGlobal.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelRecord.hpp"
+#include "models/PlayerModel.hpp"
 #include "objects/DragArea.hpp"
 #include "objects/Effects.hpp"
 #include "objects/MoneyController.hpp"
@@ -232,12 +233,7 @@ void PlayState::blockCommit() {
             room->typecount = newType->typecount;
             buildRoom(room, commitParent);
             greeble(*room, *commitParent);
-            if (onRoomPlaced) {
-                onRoomPlaced();
-            }
-            if (onTowerHeight && limits) {
-                onTowerHeight(std::floor((limits->maxY - limits->minY) / rt().screen.r_scale));
-            }
+            reportPlacement();
         }
     }
     newType.reset();
@@ -245,6 +241,20 @@ void PlayState::blockCommit() {
         waveController->startWaves();
     }
     fixCameraPosition();
+}
+
+void PlayState::reportPlacement() {
+    const double height = limits ? std::floor((limits->maxY - limits->minY) / rt().screen.r_scale) : 0.0;
+    if (rt().player) {
+        rt().player->achievements.addRoom();
+        rt().player->achievements.newHeight(height);
+    }
+    if (onRoomPlaced) {
+        onRoomPlaced();
+    }
+    if (onTowerHeight) {
+        onTowerHeight(height);
+    }
 }
 
 void PlayState::greeble(Room& room, const Room& parent) {

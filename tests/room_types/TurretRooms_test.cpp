@@ -73,7 +73,8 @@ TEST(RoomShooter, FiresOnItsRateBeatAfterItWasBuiltAndThenEveryRateBeats) {
         }
         EXPECT_EQ(fired, c.firingBeats) << "rate " << c.rate;
         EXPECT_EQ(play.shots<Bullet>().size(), c.firingBeats.size()) << "rate " << c.rate;
-        EXPECT_EQ(play.scene.runtime.player->getLevelShots(), static_cast<int>(c.firingBeats.size())) << "rate " << c.rate;
+        EXPECT_EQ(play.scene.runtime.player->getLevelShots(), static_cast<int>(c.firingBeats.size()))
+            << "rate " << c.rate;
     }
 }
 

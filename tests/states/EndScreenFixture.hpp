@@ -6,11 +6,11 @@
 #include "core/Tweener.hpp"
 #include "core/WrapperState.hpp"
 #include "objects/MoneyController.hpp"
-#include "states/WaveDisplay.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/LoseState.hpp"
 #include "states/PauseState.hpp"
 #include "states/PlayFixture.hpp"
+#include "states/WaveDisplay.hpp"
 #include "states/WinState.hpp"
 
 #include <memory>

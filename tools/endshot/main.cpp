@@ -14,9 +14,9 @@
 #include "engine/quibRenderer.hpp"
 #include "models/PlayerModel.hpp"
 #include "objects/MoneyController.hpp"
-#include "states/WaveDisplay.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/PlayState.hpp"
+#include "states/WaveDisplay.hpp"
 
 #include <cstdio>
 #include <memory>
