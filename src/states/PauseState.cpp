@@ -73,6 +73,7 @@ void PauseState::onLoad() {
         labelsMade_ = true;
         makeLabels(*shown_);
     }
+    rt().keyPressSubs.pressedUnsubscribe(keyOwner_.get()); // one subscription, however often it is shown
     rt().keyPressSubs.pressedSubscribe(keyOwner_, [this](int key) {
         if (key == kResumeKey) {
             closebutton_callback();
