@@ -41,10 +41,7 @@ std::unique_ptr<zm::quibGraphics> openGraphics(const zm::CommandLineOptions& opt
 /// The play screen of one level, for --level; the player plays in that level's world.
 std::shared_ptr<zm::SceneNode> openLevel(std::shared_ptr<zm::LevelRecord> record) {
     zm::Runtime& rt = zm::rt();
-    if (!rt.player) {
-        rt.player = std::make_shared<zm::PlayerModel>();
-    }
-    if (const zm::World* world = rt.data->worlds.worldOfLevel(record->baseName)) {
+    if (const zm::World* world = rt.data->worlds.worldOfLevel(record->baseName); world && rt.player) {
         rt.player->currentWorld = world;
     }
     return zm::PlayState::create(std::move(record));

@@ -17,6 +17,7 @@
 #include "engine/ZMPlacement.hpp"
 #include "engine/quibComponentManager.hpp"
 #include "engine/quibGraphics.hpp"
+#include "models/PlayerModel.hpp"
 #include "objects/ContactHandler.hpp"
 #include "objects/DragArea.hpp"
 #include "objects/MoneyController.hpp"
@@ -274,6 +275,8 @@ void PlayState::addRoomSound(int typecount, double note) {
 }
 
 void PlayState::update() {
+    // A test may replace this screen; it stays alive until its update is done.
+    const std::shared_ptr<PlayState> keep = self();
     if (!loseTest()) {
         winTest();
     }

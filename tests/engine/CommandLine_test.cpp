@@ -24,9 +24,9 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_FALSE(defaults.options.frames.has_value());
     EXPECT_TRUE(parseCommandLine({"--headless", "--frames=1"}).ok());
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
-    EXPECT_TRUE(parseCommandLine({"--save-every-frame"}).options.saveEveryFrame);
     EXPECT_EQ(parseCommandLine({"--level", "1_1"}).options.level, "1_1");
     EXPECT_EQ(parseCommandLine({"--level=5_6"}).options.level, "5_6");
+    EXPECT_TRUE(parseCommandLine({"--save-every-frame"}).options.saveEveryFrame);
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithAMessageNamingThem) {
