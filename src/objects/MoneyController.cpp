@@ -145,6 +145,8 @@ void MoneyController::pausebutton_callback() {
     if (!pauseState) {
         return;
     }
+    // Escape reaches here from the key list, where nothing else holds the level once it is no longer current.
+    const std::shared_ptr<SceneNode> level = parent->shared_from_this();
     rt().mainState->changeState(pauseState);
     unsubscribeKeyInput();
     pauseState->onLoad();

@@ -67,12 +67,16 @@ void PauseState::makeLabels(PlayState& level) {
 }
 
 void PauseState::onLoad() {
-    shown_ = substate_.lock();
-    rt().pd->send(pdmsg::levelPause, {1});
-    if (!labelsMade_ && shown_) {
-        labelsMade_ = true;
-        makeLabels(*shown_);
+    const std::shared_ptr<PlayState> level = substate_.lock();
+    if (level) {
+        keepLevelWhileShown(level);
     }
+    rt().pd->send(pdmsg::levelPause, {1});
+    if (!labelsMade_ && level) {
+        labelsMade_ = true;
+        makeLabels(*level);
+    }
+    rt().keyPressSubs.pressedUnsubscribe(keyOwner_.get()); // one subscription, however often it is shown
     rt().keyPressSubs.pressedSubscribe(keyOwner_, [this](int key) {
         if (key == kResumeKey) {
             closebutton_callback();
@@ -80,9 +84,18 @@ void PauseState::onLoad() {
     });
 }
 
+void PauseState::keepLevelWhileShown(std::shared_ptr<PlayState> level) {
+    // The level owns this screen, so the screen cannot own the level: a task does, until this screen stops
+    // being the current one, whatever replaced it.
+    const std::weak_ptr<PauseState> weak = std::static_pointer_cast<PauseState>(shared_from_this());
+    rt().runningCoroutines.add([weak, level = std::move(level)] {
+        const std::shared_ptr<PauseState> pause = weak.lock();
+        return !pause || !isCurrentScreen(*pause);
+    });
+}
+
 void PauseState::leave() {
     rt().keyPressSubs.pressedUnsubscribe(keyOwner_.get());
-    shown_.reset();
 }
 
 void PauseState::closebutton_callback() {

@@ -15,8 +15,8 @@ class StringObject;
 
 /// The panel over a frozen level: resume, replay or back to level selection. The level's money controller
 /// makes one when the level starts and shows it on every pause. The screen holds the level without making it a
-/// member: weakly while hidden (the level owns this screen), strongly while shown. It draws the level under
-/// itself but neither updates it nor gives it the beat; tweens still run.
+/// member: weakly, as the level owns this screen, while a task keeps the level alive as long as the screen is
+/// shown. It draws the level under itself but neither updates it nor gives it the beat; tweens still run.
 class PauseState : public Group {
 public:
     /// Escape resumes.
@@ -52,11 +52,11 @@ private:
     PauseState(const std::shared_ptr<PlayState>& level, MenuRoutes routes);
     void build(PlayState& level);
     void makeLabels(PlayState& level);
-    /// Stops answering keys and lets go of the level.
+    void keepLevelWhileShown(std::shared_ptr<PlayState> level);
+    /// Stops answering keys.
     void leave();
 
     std::weak_ptr<PlayState> substate_;
-    std::shared_ptr<PlayState> shown_;
     MenuRoutes routes_;
     bool labelsMade_ = false;
     std::shared_ptr<int> keyOwner_ = std::make_shared<int>(0);

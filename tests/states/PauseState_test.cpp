@@ -116,6 +116,18 @@ TEST(PauseState, LevelSelectionStopsTheLevel) {
     EXPECT_EQ(selectors(play).size(), 2u);
 }
 
+TEST(PauseState, ALevelPausedAndReplacedByAnyOtherScreenIsFreed) {
+    EndScreenFixture play;
+    std::weak_ptr<PlayState> weak = play.openLevel("1_1");
+    play.level.reset();
+    play.escape();
+    ASSERT_FALSE(weak.expired()); // the pause screen shows it
+    play.scene.runtime.mainState->changeState(std::make_shared<Group>());
+    play.scene.runtime.runningCoroutines.resumeAll();
+    play.scene.runtime.runningCoroutines.resumeAll();
+    EXPECT_TRUE(weak.expired());
+}
+
 TEST(PauseState, ALabelWithoutItsBoxIsReported) {
     EndScreenFixture play;
     auto level = play.openLevel("1_1");
