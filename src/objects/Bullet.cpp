@@ -16,6 +16,7 @@
 #include "objects/ParticleHandler.hpp"
 #include "objects/PhysicsBody.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -24,6 +25,8 @@ namespace zm {
 
 namespace {
 
+/// A body is never empty, even when the frame is missing from the atlas.
+constexpr double kMinHalfExtent = 0.5;
 /// Particles thrown out by a hit: a whole number in this range.
 constexpr int kBurstMin = 5;
 constexpr int kBurstMax = 12;
@@ -91,7 +94,8 @@ Bullet::Bullet(const std::string& frame, double x, double y, std::optional<doubl
 }
 
 void Bullet::makeBody(const std::shared_ptr<QuibBox2d>& world) {
-    b2d = PhysicsBody::attach(*this, world, pos.x, pos.y, w / 2.0, h / 2.0, 1, BodyMotion::Dynamic);
+    b2d = PhysicsBody::attach(*this, world, pos.x, pos.y, std::max(w / 2.0, kMinHalfExtent),
+                              std::max(h / 2.0, kMinHalfExtent), 1, BodyMotion::Dynamic);
 }
 
 void Bullet::updateRotation() {

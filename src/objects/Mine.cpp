@@ -21,6 +21,8 @@ namespace zm {
 
 namespace {
 
+/// A body is never empty, even when the frame is missing from the atlas.
+constexpr double kMinHalfExtent = 0.5;
 constexpr double kDefaultFuseStart = 0.5;
 constexpr double kDefaultFuseEnd = 5.0;
 constexpr double kDefaultRadius = 150.0;
@@ -87,7 +89,8 @@ Mine::Mine(double x, double y, PlayState* parent, const MineSettings& settings, 
 
 void Mine::makeBody() {
     if (parent) {
-        b2d = PhysicsBody::attach(*this, parent->box2d, pos.x, pos.y, w / 2.0, h / 2.0, 0, BodyMotion::Static);
+        b2d = PhysicsBody::attach(*this, parent->box2d, pos.x, pos.y, std::max(w / 2.0, kMinHalfExtent),
+                                  std::max(h / 2.0, kMinHalfExtent), 0, BodyMotion::Static);
     }
 }
 
