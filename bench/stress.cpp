@@ -56,7 +56,7 @@ public:
         };
         options.titleScreen = [shared = std::make_shared<zm::LevelRecord>(std::move(*record.value))] {
             zm::rt().player = std::make_shared<zm::PlayerModel>();
-            zm::rt().player->currentWorld = "night";
+            zm::rt().player->currentWorld = zm::rt().data->worlds.find("night");
             return zm::PlayState::create(shared);
         };
         std::string error;

@@ -6,4 +6,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 build=${ZM_BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build" -G Ninja "$@"
-cmake --build "$build" --parallel "$(nproc)"
+# Sanitizer builds take about 1.5 GiB per compiler; keep the job count within memory.
+mem_gib=$(awk '/MemTotal/ {print int($2 / 1048576)}' /proc/meminfo)
+jobs=$(nproc)
+(( jobs > mem_gib * 2 / 3 )) && jobs=$(( mem_gib * 2 / 3 ))
+(( jobs < 1 )) && jobs=1
+cmake --build "$build" --parallel "$jobs"

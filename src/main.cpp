@@ -9,6 +9,7 @@
 #include "engine/quibGraphics.hpp"
 #include "engine/quibRenderer.hpp"
 #include "models/PlayerModel.hpp"
+#include "models/SaveGame.hpp"
 #include "states/PlayState.hpp"
 
 #include <cstdio>
@@ -40,11 +41,8 @@ std::unique_ptr<zm::quibGraphics> openGraphics(const zm::CommandLineOptions& opt
 /// The play screen of one level, for --level; the player plays in that level's world.
 std::shared_ptr<zm::SceneNode> openLevel(std::shared_ptr<zm::LevelRecord> record) {
     zm::Runtime& rt = zm::rt();
-    if (!rt.player) {
-        rt.player = std::make_shared<zm::PlayerModel>();
-    }
-    if (const zm::World* world = rt.data->worlds.worldOfLevel(record->baseName)) {
-        rt.player->currentWorld = world->id;
+    if (const zm::World* world = rt.data->worlds.worldOfLevel(record->baseName); world && rt.player) {
+        rt.player->currentWorld = world;
     }
     return zm::PlayState::create(std::move(record));
 }
@@ -88,6 +86,7 @@ int main(int argc, char** argv) {
         rt.data = std::make_shared<zm::GameData>(std::move(*data.value));
         return true;
     };
+    zm::installPlayerHooks(core);
     if (!options.events.empty()) {
         core.events = zm::loadEventScript(options.events);
         if (!core.events.ok()) {
@@ -116,6 +115,12 @@ int main(int argc, char** argv) {
     if (game == nullptr) {
         std::fprintf(stderr, "zellmorvo: start-up failed: %s\n", error.c_str());
         return 1;
+    }
+    if (options.saveEveryFrame) {
+        game->runtime().runningCoroutines.add([] {
+            zm::rt().player->developerSaveCheck();
+            return false;
+        });
     }
     zm::HostOptions host;
     host.frames = options.frames.value_or(0);

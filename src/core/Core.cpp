@@ -47,7 +47,7 @@ std::unique_ptr<Core> Core::start(std::shared_ptr<quibGraphics> graphics, CoreOp
 
 bool Core::startUp(std::string* error) {
     Runtime& rt = runtime_;
-    rt.platform = std::make_shared<Platform>();
+    rt.platform = options_.platform ? options_.platform : std::make_shared<Platform>();
     rt.bg->setBackgroundColor(30, 30, 30);
 
     const auto importsStart = std::chrono::steady_clock::now();
@@ -68,6 +68,9 @@ bool Core::startUp(std::string* error) {
         return false;
     }
     rt.render = std::make_shared<quibRenderer>();
+    if (options_.createPlayer) {
+        options_.createPlayer(rt);
+    }
 
     rt.screen.retina = true;
     std::string atlasError;
@@ -81,6 +84,11 @@ bool Core::startUp(std::string* error) {
     for (const char* name : kStartupSheets) {
         rt.render->setSpriteSheet(rt.sheets[name]);
     }
+    if (options_.restoreSave) {
+        options_.restoreSave(rt);
+        buildScreenInfo();
+    }
+    forceWindowShape();
     buildScreenInfo();
 
     // The first real screen comes in the second frame, after the metrics are taken again.
@@ -95,8 +103,9 @@ bool Core::startUp(std::string* error) {
         return true;
     });
     rt.mainState = std::make_shared<WrapperState>(std::make_shared<Group>());
-    // Nothing is saved until there is a player model to save.
-    rt.saveHandler = [] {};
+    if (options_.saveGame) {
+        rt.saveHandler = [this] { options_.saveGame(runtime_); };
+    }
     rt.random.seed(static_cast<std::uint64_t>(rt.bg->getMillis()));
     return true;
 }
@@ -129,8 +138,20 @@ void Core::buildScreenInfo() {
     Runtime& rt = runtime_;
     rt.screen = screenMetricsFor(rt.bg->getWidth(), rt.bg->getHeight());
     rt.currentBg.clear(); // the backdrop's layers were made for the old size
+    if (options_.screenInfoRebuilt) {
+        options_.screenInfoRebuilt(rt);
+    }
     if (rt.quibG) {
         rt.quibG->buildScreenInfo(rt.bg->getWidth(), rt.bg->getHeight());
+    }
+}
+
+void Core::forceWindowShape() {
+    if (!options_.windowShape) {
+        return;
+    }
+    if (const std::optional<WindowSize> size = options_.windowShape(runtime_)) {
+        runtime_.bg->setWindowShape(size->width, size->height);
     }
 }
 
@@ -171,6 +192,7 @@ void Core::update(double tMs) {
     Runtime& rt = runtime_;
     ++frame_;
     deliverScriptedEvents();
+    rt.platform->runCallbacks();
 
     step("sheets cleared");
     for (auto& [name, sheet] : rt.sheets) {
@@ -207,6 +229,8 @@ void Core::update(double tMs) {
     });
     step("tasks");
     rt.runningCoroutines.resumeAll();
+    step("window shape");
+    forceWindowShape();
     if (router_.dragCount() > 1) {
         rt.bg->setDebugLine("touch count " + std::to_string(router_.dragCount()));
     }

@@ -9,12 +9,20 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace zm {
 
 class SceneNode;
+class Platform;
+
+/// A window size in pixels.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
 
 /// What start-up needs besides the graphics context.
 struct CoreOptions {
@@ -32,6 +40,24 @@ struct CoreOptions {
     std::function<bool(Runtime&, std::string* error)> loadDataTables;
     /// Builds the first real screen, made during the second frame. Null: an empty screen.
     std::function<std::shared_ptr<SceneNode>()> titleScreen;
+    /// The online services; null: the never-connected one.
+    std::shared_ptr<Platform> platform;
+
+    // The player's progress is the game's: start-up reaches it only through these hooks. Null: no player.
+
+    /// Makes rt.player; runs before the atlases are loaded.
+    std::function<void(Runtime&)> createPlayer;
+    /// Reads the save file into rt.player and switches the window to its full-screen choice; start-up rebuilds
+    /// the screen metrics right after.
+    std::function<void(Runtime&)> restoreSave;
+    /// Writes the save file. Installed as rt.saveHandler at the end of start-up, so writes made while the
+    /// player is built and restored save nothing. Must not throw.
+    std::function<void(Runtime&)> saveGame;
+    /// The size the window is held at, or nothing (full screen); asked at start-up and at the end of every
+    /// frame, so a window resized by hand returns to it.
+    std::function<std::optional<WindowSize>(const Runtime&)> windowShape;
+    /// Runs after every rebuild of the screen metrics.
+    std::function<void(Runtime&)> screenInfoRebuilt;
 };
 
 /// The game's entry unit: start-up builds the runtime in its fixed order; then the engine calls the frame
@@ -66,6 +92,7 @@ private:
     Core(std::shared_ptr<quibGraphics> graphics, CoreOptions options);
     bool startUp(std::string* error);
     void deliverScriptedEvents();
+    void forceWindowShape();
     bool openMessageLog(std::string* error);
     void step(std::string_view name);
 

@@ -49,6 +49,7 @@ enum CharClass : std::uint8_t {
     kNameStart = 2, // letters and "_"
     kDigit = 4,
     kTextStop = 8, // ends a run of plain text bytes: quotes, backslash, line break
+    kSymbol = 16,  // a token of its own: { } [ ] ( ) = , ;  (and "." when no digit follows)
 };
 
 constexpr std::array<std::uint8_t, 256> makeClasses() {
@@ -66,6 +67,9 @@ constexpr std::array<std::uint8_t, 256> makeClasses() {
     }
     for (const char c : {'"', '\'', '\\', '\n'}) {
         classes[static_cast<unsigned char>(c)] |= kTextStop;
+    }
+    for (const char c : {'{', '}', '[', ']', '(', ')', '=', ',', ';'}) {
+        classes[static_cast<unsigned char>(c)] |= kSymbol;
     }
     return classes;
 }
@@ -198,6 +202,13 @@ public:
             token_.kind = Tok::Name;
             token_.raw = std::string_view(p_, static_cast<std::size_t>(p - p_));
             p_ = p;
+            return;
+        }
+        if (has(c, kSymbol)) {
+            ++p_;
+            token_.kind = Tok::Symbol;
+            token_.symbol = c;
+            token_.raw = std::string_view(p, 1);
             return;
         }
         const char* start = p;
@@ -757,7 +768,6 @@ private:
 
     // Parses a value into out, which is nil; returns whether it came from naming an earlier value.
     bool parseInto(Value& out, int depth) {
-        const Nesting nesting(*this);
         const Token& token = lex_.current();
         switch (token.kind) {
         case Tok::Number:
@@ -770,11 +780,13 @@ private:
             return false;
         case Tok::Symbol:
             if (token.symbol == '{') {
+                const Nesting nesting(*this);
                 out = Value(parseRecord(depth));
                 return false;
             }
             lex_.expected("a value");
         case Tok::Name: {
+            const Nesting nesting(*this);
             Parsed parsed = parseNamedValue(depth);
             out = std::move(parsed.value);
             return parsed.named;

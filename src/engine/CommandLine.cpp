@@ -66,6 +66,7 @@ std::string commandLineUsage() {
            "                     '<frame> key <code>' or '<frame> drop <path>', one event a line\n"
            "  --log-messages FILE  write every message sent to the audio patch to FILE\n"
            "  --level ID         open the play screen of level ID (such as 1_1) instead of the title\n"
+           "  --save-every-frame write the save file every frame (developer crash tests of the save)\n"
            "  --help             show this text\n";
 }
 
@@ -101,6 +102,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             flag(o.fixedStep);
         } else if (name == "--no-audio") {
             flag(o.noAudio);
+        } else if (name == "--save-every-frame") {
+            flag(o.saveEveryFrame);
         } else if (name == "--help" || name == "-h") {
             flag(o.help);
         } else if (name == "--frames") {

@@ -9,16 +9,17 @@ namespace zm {
 
 /// The game's command-line options.
 struct CommandLineOptions {
-    bool headless = false;      ///< --headless: no window; draws into the recording backend
-    std::optional<long> frames; ///< --frames N: quit after N frames (N >= 1)
-    bool fixedStep = false;     ///< --fixed-step: every frame advances the clock 1/60 s, no waiting
-    std::string screenshot;     ///< --screenshot FILE: write the last frame as a PNG (needs a window)
-    std::string bundle;         ///< --bundle DIR: the bundle root (the folder that holds zellMorvo_/)
-    bool noAudio = false;       ///< --no-audio: do not start the audio patch
-    std::string events;         ///< --events FILE: input replayed as if the window delivered it
-    std::string logMessages;    ///< --log-messages FILE: every message to the audio patch, one a line
-    std::string level;          ///< --level ID: open that level's play screen first (developer option)
-    bool help = false;          ///< --help: print usage and exit 0
+    bool headless = false;       ///< --headless: no window; draws into the recording backend
+    std::optional<long> frames;  ///< --frames N: quit after N frames (N >= 1)
+    bool fixedStep = false;      ///< --fixed-step: every frame advances the clock 1/60 s, no waiting
+    std::string screenshot;      ///< --screenshot FILE: write the last frame as a PNG (needs a window)
+    std::string bundle;          ///< --bundle DIR: the bundle root (the folder that holds zellMorvo_/)
+    bool noAudio = false;        ///< --no-audio: do not start the audio patch
+    std::string events;          ///< --events FILE: input replayed as if the window delivered it
+    std::string logMessages;     ///< --log-messages FILE: every message to the audio patch, one a line
+    bool saveEveryFrame = false; ///< --save-every-frame: developer crash tests of the save file
+    std::string level;           ///< --level ID: open that level's play screen first (developer option)
+    bool help = false;           ///< --help: print usage and exit 0
 };
 
 /// The result of parsing: either options or a message that says which argument was wrong.

@@ -47,7 +47,7 @@ void ParticleSystem::setSpin(double start, double end, double variation) {
     spinVariation_ = variation;
 }
 
-double ParticleSystem::draw(const Range& range) const {
+double ParticleSystem::pick(const Range& range) const {
     return lerp(range.min, range.max, random_());
 }
 
@@ -66,13 +66,13 @@ void ParticleSystem::emit() {
     p.x = x_;
     p.y = y_;
     const double angle = direction_ + (random_() - 0.5) * spread_;
-    const double speed = draw(speed_) * unit;
+    const double speed = pick(speed_) * unit;
     p.vx = std::cos(angle) * speed;
     p.vy = std::sin(angle) * speed;
-    p.gravity = draw(gravity_) * unit;
-    p.tangential = draw(tangential_) * unit;
-    p.life = draw(life_);
-    p.rotation = draw(rotation_);
+    p.gravity = pick(gravity_) * unit;
+    p.tangential = pick(tangential_) * unit;
+    p.life = pick(life_);
+    p.rotation = pick(rotation_);
     const auto vary = [this] { return 1.0 + spinVariation_ * (2.0 * random_() - 1.0); };
     p.spinStart = spinStart_ * vary();
     p.spinEnd = spinEnd_ * vary();

@@ -111,7 +111,7 @@ public:
     ParticleColor endColor() const { return endColor_; }
 
 private:
-    double draw(const Range& range) const;
+    double pick(const Range& range) const;
     void emit();
     void step(double seconds);
     void advance(Particle& p, double seconds) const;

@@ -1,29 +1,81 @@
 #pragma once
 
-#include <map>
+#include "core/Value.hpp"
+#include "models/AchievementsModel.hpp"
+#include "models/AutosaveMap.hpp"
+#include "models/LeaderboardModel.hpp"
+#include "models/WindowSettings.hpp"
+
+#include <optional>
 #include <string>
 
 namespace zm {
 
-/// The player's progress as the play screen touches it: the world being played, the last level, the unlock
-/// marks and the per-level counters. The save file and the rest of the progress build on this class.
+struct World;
+
+/// The player's progress and preferences, one for the whole run (rt().player). The unlock marks and best scores
+/// save the whole file on every write, through rt().saveHandler, which start-up installs only after the save
+/// file has been loaded: writes made while the model is built and loaded save nothing. The window settings are
+/// plain fields that reach the file with the next save.
 class PlayerModel {
 public:
-    /// Id of the world being played ("pink", "blue", ...).
-    std::string currentWorld = "pink";
-    /// Short id of the last level started.
-    std::string lastLevel;
-    /// Unlock keys: level base names, world keys and room class names.
-    std::map<std::string, bool, std::less<>> unlocks;
-    int levelShots = 0;     ///< shots fired in this level
-    int levelDestroyed = 0; ///< rooms destroyed in this level
+    /// A new player: the first level and the first world unlocked, no best scores, windowed at the first
+    /// resolution, in the first world of rt().data (none without data tables).
+    PlayerModel();
+    PlayerModel(const PlayerModel&) = delete;
+    PlayerModel& operator=(const PlayerModel&) = delete;
 
-    /// Sets one unlock mark and saves (through rt().saveHandler), also when the mark was already set.
-    void setUnlock(const std::string& key);
-    void addShot() { ++levelShots; }
-    void addDestroy() { ++levelDestroyed; }
-    /// Both per-level counters back to 0, at the start of each level.
-    void resetLevelCounts();
+    /// Unlock marks: level base names ("level_data_2_3"), world keys ("world_blue", "world_blue_animation")
+    /// and room class names ("RoomShooter2"), each to true.
+    AutosaveMap<bool> unlocks;
+    /// Best whole-number score by level file name ("1_3").
+    AutosaveMap<long long> highscores;
+
+    bool allLevelsUnlocked = true;        ///< every world and level open; nothing changes it
+    const World* currentWorld = nullptr;  ///< the world browsed or played; points into rt().data
+    std::optional<int> currentWorldCount; ///< 0-based index of currentWorld; set by world selection and the win screen
+    std::optional<std::string> lastLevel; ///< file name of the level last started or chosen
+    int resolution = 0;                   ///< index into resolutionOptions
+    int fullscreen = 1;                   ///< index into fullscreenOptions: 0 full screen, 1 windowed
+
+    AchievementsModel achievements;
+    LeaderboardModel leaderboards;
+
+    std::string currentBg;    ///< the play screen's cached world backdrop; blanked when the screen metrics change
+    std::string currentSheet; ///< the atlas that backdrop came from
+
+    /// data with the six fields of the save file: unlocks, highscores, achievements, leaderboards, fullscreen
+    /// and resolution. Called by the save routine.
+    RecordPtr saveTo(RecordPtr data) const;
+    /// Restores the model from a record read from the save file; called once by start-up. Every field is
+    /// checked on its own: one that is missing, of the wrong kind or out of range keeps its default, and the
+    /// others load. Without leaderboards the best scores fill them. The first level and world are unlocked
+    /// again, and the window switches to the stored full-screen choice (the caller rebuilds the screen metrics).
+    void loadFrom(const Value& data);
+
+    /// The level's projectile count: zeroed when a level starts, one more for every projectile added.
+    void resetShotCount() { levelShotCount_ = 0; }
+    /// n more projectiles: lifetime and per-level achievement progress, then the level count.
+    void addShot(int n = 1);
+    int getLevelShots() const { return levelShotCount_.value_or(0); }
+
+    /// The level's destroyed-room count.
+    void resetDestroyCount() { levelDestroyCount_ = 0; }
+    void addDestroy(int n = 1) { levelDestroyCount_ = levelDestroyCount_.value_or(0) + n; }
+    int getLevelDestroy() const { return levelDestroyCount_.value_or(0); }
+
+    /// The resolution to force on the window, or nothing in full screen.
+    std::optional<ResolutionOption> windowedResolution() const;
+
+    /// Developer hook for crash tests of the save: writes the next number under the best-score key
+    /// "save_check", which saves the whole file.
+    void developerSaveCheck();
+
+private:
+    void unlockStartingPoints();
+
+    std::optional<int> levelShotCount_;
+    std::optional<int> levelDestroyCount_;
 };
 
 } // namespace zm

@@ -5,6 +5,7 @@
 #include "core/SvgLoader.hpp"
 #include "core/quibGlobal.hpp"
 #include "data/SvgArtNames.hpp"
+#include "data/Worlds.hpp"
 #include "models/PlayerModel.hpp"
 
 #include <cstdio>
@@ -44,7 +45,7 @@ BossHealthBar::Layout BossHealthBar::layoutFor(std::string_view worldId) {
 namespace {
 
 std::string currentWorldId() {
-    return rt().player ? rt().player->currentWorld : std::string(svgart::kWorldIds[0]);
+    return rt().player && rt().player->currentWorld ? rt().player->currentWorld->id : std::string(svgart::kWorldIds[0]);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/quibGlobal.hpp"
 #include "data/DataFiles.hpp"
 #include "data/GameData.hpp"
+#include "data/Worlds.hpp"
 #include "enemy_data/Enemy.hpp"
 #include "engine/quibSprite.hpp"
 #include "models/PlayerModel.hpp"
@@ -34,7 +35,7 @@ constexpr int kBurstMax = 12;
 constexpr double kHomingExplosionSize = 0.7;
 
 std::string playedWorldId() {
-    return rt().player ? rt().player->currentWorld : std::string("pink");
+    return rt().player && rt().player->currentWorld ? rt().player->currentWorld->id : std::string("pink");
 }
 
 double defaultDamage() {

@@ -74,7 +74,16 @@ bool Button::commitPress(double x, double y, int id) {
     if (rt().pd) {
         rt().pd->playEffect("click");
     }
-    return onPress(x, y, id);
+    return call(onPress, x, y, id);
+}
+
+bool Button::call(const TouchHandler& handler, double x, double y, int id) {
+    if (!handler) {
+        return true;
+    }
+    // Through a copy: a handler that replaces the screen may free this object, and the handler with it.
+    const TouchHandler copy = handler;
+    return copy(x, y, id);
 }
 
 Rectangle Button::screenBox(const Camera& camera) const {

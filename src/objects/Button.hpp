@@ -49,6 +49,9 @@ protected:
     bool isMarked(int id) const;
     /// Sends the click to the audio patch (when there is a link) and calls onPress.
     bool commitPress(double x, double y, int id);
+    /// Calls the handler, or gives true when it is not set. Nothing of this object is touched afterwards, so
+    /// a handler may free it.
+    static bool call(const TouchHandler& handler, double x, double y, int id);
     /// This button's box at its on-screen position under the camera, without zoom.
     Rectangle screenBox(const Camera& camera) const;
 };

@@ -14,16 +14,14 @@ bool DragArea::touchDown(double x, double y, int id) {
 bool DragArea::beginDrag(double x, double y, int id) {
     markFinger(id);
     lastPos[id] = Vec2(x, y);
-    return onStart ? onStart(x, y, id) : true;
+    return call(onStart, x, y, id);
 }
 
 bool DragArea::touchMoved(double x, double y, int id) {
     if (!isMarked(id)) {
         return true;
     }
-    if (onMove) {
-        onMove(x, y, id);
-    }
+    call(onMove, x, y, id);
     lastPos[id] = Vec2(x, y);
     return true;
 }
@@ -32,7 +30,7 @@ bool DragArea::touchUp(double x, double y, int id) {
     if (!unmarkFinger(id)) {
         return true;
     }
-    return onPress ? onPress(x, y, id) : true;
+    return call(onPress, x, y, id);
 }
 
 void DragArea::draw() {

@@ -76,7 +76,9 @@ void FancyButton::update() {
 }
 
 void FancyButton::draw() {
-    Object::draw();
+    if (svg) {
+        Object::draw();
+    }
     if (string) {
         string->draw();
     }

@@ -37,7 +37,7 @@ public:
     void setScrollFactor(std::shared_ptr<Vec2> v) override;
     /// Object update, then follows pos with the label and overlay.
     void update() override;
-    /// Face, then label, then overlay.
+    /// Face, then label, then overlay. Art that could not be read draws nothing.
     void draw() override;
     /// Centres the overlay's art on the button, now and on every later setPosition.
     void centerOverlay();

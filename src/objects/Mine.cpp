@@ -7,6 +7,7 @@
 #include "core/WrapperState.hpp"
 #include "core/quibGlobal.hpp"
 #include "data/GameData.hpp"
+#include "data/Worlds.hpp"
 #include "enemy_data/Enemy.hpp"
 #include "engine/quibSprite.hpp"
 #include "models/PlayerModel.hpp"
@@ -31,7 +32,7 @@ constexpr double kSlowdown = 0.98;
 constexpr double kFizzleSize = 0.3;
 
 std::string playedWorldId() {
-    return rt().player ? rt().player->currentWorld : std::string("pink");
+    return rt().player && rt().player->currentWorld ? rt().player->currentWorld->id : std::string("pink");
 }
 
 double looseSetting(std::string_view key) {

@@ -12,7 +12,8 @@ public:
         drawType = DrawType::Stretched;
         sprite = findSprite("tiles", "white.png");
     }
-    std::vector<std::shared_ptr<Tween>> tweens;
+    /// Held weakly: each tween holds the marker while it runs.
+    std::vector<std::weak_ptr<Tween>> tweens;
 };
 
 Pulsers::Pulsers() {
@@ -34,7 +35,9 @@ void Pulsers::addPulse(const Object& object) {
     }
     Tweener& tweener = *rt().tweener;
     for (const auto& tween : marker->tweens) {
-        tweener.removeTween(tween);
+        if (const auto running = tween.lock()) {
+            tweener.removeTween(running);
+        }
     }
     marker->pos = object.pos;
     marker->w = object.w;

@@ -8,6 +8,8 @@
 #include "core/TileSprites.hpp"
 #include "core/Tweener.hpp"
 #include "core/quibGlobal.hpp"
+#include "data/SvgArtNames.hpp"
+#include "data/Worlds.hpp"
 #include "engine/ObjectGroup.hpp"
 #include "models/PlayerModel.hpp"
 #include "objects/PhysicsBody.hpp"
@@ -35,7 +37,10 @@ std::string Room::worldId() const {
     if (world) {
         return world->worldId;
     }
-    return rt().player ? rt().player->currentWorld : std::string("pink");
+    if (rt().player && rt().player->currentWorld) {
+        return rt().player->currentWorld->id;
+    }
+    return std::string(svgart::kWorldIds[0]);
 }
 
 void Room::addChild(const std::shared_ptr<Room>& child) {
@@ -192,11 +197,11 @@ void Room::kill(double deathWait) {
     }
     const auto self = std::static_pointer_cast<Room>(shared_from_this());
     // A pure delay: it moves nothing and ends at the first tween pass past deathWait.
-    deathTween = runtime.tweener->addTween(self, {}, {deathWait, "easeNone", [weak = std::weak_ptr<Room>(self)] {
-                                                          if (const auto room = weak.lock()) {
-                                                              room->explodeAndFall();
-                                                          }
-                                                      }});
+    runtime.tweener->addTween(self, {}, {deathWait, "easeNone", [weak = std::weak_ptr<Room>(self)] {
+                                             if (const auto room = weak.lock()) {
+                                                 room->explodeAndFall();
+                                             }
+                                         }});
     if (greeble) {
         greeble->kill();
     }
@@ -210,12 +215,12 @@ void Room::explodeAndFall() {
         svg->explode();
     }
     const auto self = std::static_pointer_cast<Room>(shared_from_this());
-    deathTween = rt().tweener->addTween(self, {{&pos.y, pos.y + kFallDistance}},
-                                        {kFallTime, "inExpo", [weak = std::weak_ptr<Room>(self)] {
-                                             if (const auto room = weak.lock()) {
-                                                 room->exists = false;
-                                             }
-                                         }});
+    rt().tweener->addTween(self, {{&pos.y, pos.y + kFallDistance}},
+                           {kFallTime, "inExpo", [weak = std::weak_ptr<Room>(self)] {
+                                if (const auto room = weak.lock()) {
+                                    room->exists = false;
+                                }
+                            }});
 }
 
 } // namespace zm

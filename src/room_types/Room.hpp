@@ -14,7 +14,6 @@ namespace zm {
 
 class HealthBar;
 class PlayState;
-class Tween;
 
 /// How a room is made: previews on buttons and the finger copy have no health bar.
 struct RoomOptions {
@@ -105,9 +104,6 @@ public:
     /// one above: the messages, shake and counts at once, the explosion and fall after the delay. A room that
     /// is no longer alive ignores it.
     virtual void kill(double deathWait);
-
-    /// The explosion and fall, running after the death delay.
-    std::shared_ptr<Tween> deathTween;
 
 protected:
     /// Id of the world whose art the room shows.

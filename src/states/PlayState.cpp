@@ -17,6 +17,7 @@
 #include "engine/ZMPlacement.hpp"
 #include "engine/quibComponentManager.hpp"
 #include "engine/quibGraphics.hpp"
+#include "models/PlayerModel.hpp"
 #include "objects/ContactHandler.hpp"
 #include "objects/DragArea.hpp"
 #include "objects/MoneyController.hpp"
@@ -48,8 +49,8 @@ const World& fallbackWorld() {
 
 std::string worldIdOf(const LevelRecord& record) {
     Runtime& runtime = rt();
-    if (runtime.player) {
-        return runtime.player->currentWorld;
+    if (runtime.player && runtime.player->currentWorld) {
+        return runtime.player->currentWorld->id;
     }
     if (runtime.data) {
         if (const World* w = runtime.data->worlds.worldOfLevel(record.baseName)) {
@@ -120,7 +121,8 @@ void PlayState::setUp() {
     bullets = add(std::make_shared<BulletGroup>());
     runtime.pd->send(pdmsg::levelStart, {1});
     if (runtime.player) {
-        runtime.player->resetLevelCounts();
+        runtime.player->resetShotCount();
+        runtime.player->resetDestroyCount();
     }
     runtime.pd->send(pdmsg::bpm, {record.tempo() / 2.0});
     setupParticles();
@@ -268,6 +270,8 @@ void PlayState::addRoomSound(int typecount, double note) {
 }
 
 void PlayState::update() {
+    // A test may replace this screen; it stays alive until its update is done.
+    const std::shared_ptr<PlayState> keep = self();
     if (!loseTest()) {
         winTest();
     }
@@ -290,7 +294,7 @@ void PlayState::winTest() {
     Runtime& runtime = rt();
     if (runtime.player && runtime.data) {
         for (const std::string& key : runtime.data->unlocks.grants(waveData->filename)) {
-            runtime.player->setUnlock(key);
+            runtime.player->unlocks.set(key, true);
         }
     }
     over = true;

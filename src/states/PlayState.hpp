@@ -3,7 +3,6 @@
 #include "core/Group.hpp"
 #include "core/Object.hpp"
 #include "engine/ObjectGroup.hpp"
-#include "models/PlayerModel.hpp"
 #include "states/LevelScreens.hpp"
 #include "states/TowerLimits.hpp"
 

@@ -92,7 +92,7 @@ TEST_F(CoreFixture, TitleScreenArrivesAtTheEndOfTheSecondUpdate) {
 
     frame(*core);
     EXPECT_EQ(steps, (std::vector<std::string>{"sheets cleared", "tweens", "atlas update", "mainState", "quibG",
-                                               "physics", "particles", "beat", "tasks"}));
+                                               "physics", "particles", "beat", "tasks", "window shape"}));
     EXPECT_TRUE(log.empty());
     core->pointerPressed(10, 10, 0); // reaches the empty holder and does nothing
     frame(*core);

@@ -26,6 +26,7 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
     EXPECT_EQ(parseCommandLine({"--level", "1_1"}).options.level, "1_1");
     EXPECT_EQ(parseCommandLine({"--level=5_6"}).options.level, "5_6");
+    EXPECT_TRUE(parseCommandLine({"--save-every-frame"}).options.saveEveryFrame);
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithAMessageNamingThem) {

@@ -70,6 +70,24 @@ TEST(Button, WithoutOnPressAReleasePlaysNoClick) {
     EXPECT_TRUE(scene.log.empty());
 }
 
+TEST(Button, APressMayFreeItsOwnButton) {
+    WidgetRuntime scene;
+    Group screen;
+    auto button = screen.add(std::make_shared<Button>(0, 0, 10, 10));
+    const std::weak_ptr<Button> watch = button;
+    int presses = 0;
+    button->onPress = [&screen, &presses, keep = std::make_shared<int>(1)](double, double, int) {
+        screen.clear(); // the screen goes, and its button with it
+        presses += *keep;
+        return true;
+    };
+    button.reset();
+    screen.touchDown(5, 5, 0);
+    EXPECT_TRUE(screen.touchUp(5, 5, 0));
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST(Button, OverlappingButtonsLaterAddedFirstNoBubbleAndFalseStopTheWalk) {
     struct Case {
         const char* what;

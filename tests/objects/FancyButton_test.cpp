@@ -77,6 +77,21 @@ TEST(FancyButton, FixedOnScreenHitAtItsStatedPositionAndClicks) {
     EXPECT_EQ(scene.log, std::vector<std::string>({"sounds click"}));
 }
 
+TEST(FancyButton, MissingArtGivesAnEmptyButtonThatStillPresses) {
+    ButtonScene scene;
+    testing::internal::CaptureStdout();
+    FancyButton button(10, 10, "AB", "no_such_button");
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("file not found: "), std::string::npos);
+    EXPECT_FALSE(button.string);
+    button.draw();
+    EXPECT_EQ(scene.queuedTiles(0) + scene.queuedTiles(2), 0u);
+    int presses = 0;
+    button.onPress = [&](double, double, int) { return ++presses > 0; };
+    button.touchDown(15, 15, 0);
+    button.touchUp(15, 15, 0);
+    EXPECT_EQ(presses, 1) << "the box it was made with stays touchable";
+}
+
 TEST(FancyButton, DrawsFaceThenLabel) {
     ButtonScene scene;
     FancyButton(0, 0, std::nullopt).draw();

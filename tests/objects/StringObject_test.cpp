@@ -74,10 +74,12 @@ TEST(StringObject, DirectWritesOfPositionAndTintApplyOnTheNextUpdate) {
     text.update();
     EXPECT_EQ(boxes(text).front(), (GlyphBox{11, 7, 8, 16}));
     EXPECT_EQ(text.subs.back()->tint, text.tint) << "glyphs share the string's tint";
+    testing::internal::CaptureStdout(); // the fixture font has no digits
     text.setValue(42.0);
     EXPECT_EQ(text.string, "42");
     text.setValue(0.5);
     EXPECT_EQ(text.string, "0.5");
+    testing::internal::GetCapturedStdout();
 }
 
 TEST(StringObject, GlyphsShareScrollFactorAndDrawStretched) {
@@ -133,6 +135,15 @@ TEST(MultilineString, WrapsGreedilyAndEndsEveryLineWithASpace) {
         EXPECT_EQ(wrapped(block), c.lines) << c.what;
         EXPECT_EQ(block.h, c.h) << c.what << ": a line of only a space has no height";
     }
+}
+
+TEST(MultilineString, MeasuresTwiceTheSizeAtScreenScaleFour) {
+    {
+        WidgetRuntime scene(640, 480);
+        EXPECT_EQ(wrapped(MultilineString(0, 0, 100, "AA BB CC")), std::vector<std::string>({"AA BB CC "}));
+    }
+    WidgetRuntime scene(1280, 960); // letters measure 4 * 10 wide, separators 2 * 6
+    EXPECT_EQ(wrapped(MultilineString(0, 0, 100, "AA BB CC")), std::vector<std::string>({"AA ", "BB CC "}));
 }
 
 TEST(MultilineString, TooLongFirstWordCommitsAnEmptyLineBeforeGivingUp) {

@@ -106,7 +106,7 @@ TEST(FreezeOneShot, ThePulseDestroysItWithTheRoomsOnItFlashesAndFreezesTheLiving
     EXPECT_FALSE(freezer->alive || carried->alive || onTop->alive);
     EXPECT_TRUE(play.state->rootRoom->alive);
     EXPECT_EQ(play.sent("explosion").size(), 3u);
-    EXPECT_EQ(play.scene.runtime.player->levelDestroyed, 3);
+    EXPECT_EQ(play.scene.runtime.player->getLevelDestroy(), 3);
     EXPECT_EQ(frozen->freeze, 23);
     EXPECT_EQ(fresh->freeze, 18);
     EXPECT_EQ(dead->freeze, 0);
@@ -133,7 +133,7 @@ TEST(BulletHaloOneShot, ThrowsItsRingOfShotsEvenlyRoundTheCircleFirstStraightDow
         EXPECT_DOUBLE_EQ(ring[i]->damageAmount, 1);
         EXPECT_EQ(ring[i]->pos, halo->center());
     }
-    EXPECT_EQ(play.scene.runtime.player->levelShots, 16);
+    EXPECT_EQ(play.scene.runtime.player->getLevelShots(), 16);
     auto four = std::static_pointer_cast<BulletHaloOneShot>(play.build("BulletHaloOneShot4"));
     four->pulse();
     EXPECT_EQ(play.shots<Bullet>().size(), 16u + 24u);

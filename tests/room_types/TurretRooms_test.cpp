@@ -73,7 +73,8 @@ TEST(RoomShooter, FiresOnItsRateBeatAfterItWasBuiltAndThenEveryRateBeats) {
         }
         EXPECT_EQ(fired, c.firingBeats) << "rate " << c.rate;
         EXPECT_EQ(play.shots<Bullet>().size(), c.firingBeats.size()) << "rate " << c.rate;
-        EXPECT_EQ(play.scene.runtime.player->levelShots, static_cast<int>(c.firingBeats.size())) << "rate " << c.rate;
+        EXPECT_EQ(play.scene.runtime.player->getLevelShots(), static_cast<int>(c.firingBeats.size()))
+            << "rate " << c.rate;
     }
 }
 
@@ -89,7 +90,7 @@ TEST(RoomShooter, WithNoEnemyAliveTheTurretHoldsAndCyclesPassInSilence) {
     EXPECT_FALSE(gun->target());
     EXPECT_TRUE(play.sent("aimShoot").empty());
     EXPECT_TRUE(play.shots<Bullet>().empty());
-    EXPECT_EQ(play.scene.runtime.player->levelShots, 0);
+    EXPECT_EQ(play.scene.runtime.player->getLevelShots(), 0);
     // The cycle went on: a shot comes as soon as an enemy lives on a cycle's last beat.
     EXPECT_EQ(gun->nextBullet, 4);
 }
@@ -198,7 +199,7 @@ TEST(RoomMine, TheLauncherThrowsAMineAlongItsAimWithTheLevelsKeysAndSaysWhere) {
     EXPECT_NEAR(mines[0]->velocity.y, thrown.y, 1e-9);
     EXPECT_DOUBLE_EQ(mines[0]->areaEffectRadius, 150 * play.r());
     EXPECT_DOUBLE_EQ(mines[0]->damageAmount, 2);
-    EXPECT_EQ(play.scene.runtime.player->levelShots, 1);
+    EXPECT_EQ(play.scene.runtime.player->getLevelShots(), 1);
     play.frame();
     EXPECT_NEAR(mines[0]->velocity.x, thrown.x * 0.98, 1e-9);
 }

@@ -68,7 +68,7 @@ public:
                 rt.player = std::make_shared<PlayerModel>();
             }
             if (const World* world = rt.data->worlds.worldOfLevel(record->baseName)) {
-                rt.player->currentWorld = world->id;
+                rt.player->currentWorld = world;
             }
             return PlayState::create(record);
         };

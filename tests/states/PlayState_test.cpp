@@ -189,7 +189,7 @@ TEST(PlayState, AWinIsGrantedOnceWithTheUnlocksWrittenFirst) {
     std::vector<bool> unlockedWhenShown;
     LevelScreens screens;
     screens.win = [&](const std::shared_ptr<PlayState>&) {
-        unlockedWhenShown.push_back(play.scene.runtime.player->unlocks["level_data_1_2"]);
+        unlockedWhenShown.push_back(play.scene.runtime.player->unlocks.get("level_data_1_2").value_or(false));
         return std::make_shared<Group>();
     };
     auto state = play.open(play.record("1_1"), screens);
@@ -222,7 +222,7 @@ TEST(PlayState, KillingARoomTakesItsWholeSubtreeDownInTimedSteps) {
         EXPECT_FALSE(chain[i + 1]->alive);
         EXPECT_TRUE(chain[i + 1]->killb2d);
     }
-    EXPECT_EQ(play.scene.runtime.player->levelDestroyed, 4);
+    EXPECT_EQ(play.scene.runtime.player->getLevelDestroy(), 4);
     EXPECT_EQ(state->placement->pieceCount(), 1u);
     EXPECT_TRUE(state->refreshLimits);
     EXPECT_DOUBLE_EQ(play.scene.camera().shakeDuration, 0.5);
@@ -259,7 +259,7 @@ TEST(PlayState, ARoomAlreadyDeadIsNotKilledAgainWithItsParent) {
     EXPECT_FALSE(leaf->alive);
     a->kill();
     EXPECT_EQ(play.sent("explosion").size(), 2u);
-    EXPECT_EQ(play.scene.runtime.player->levelDestroyed, 2);
+    EXPECT_EQ(play.scene.runtime.player->getLevelDestroy(), 2);
 }
 
 /// Something with a kind-1 body that logs its contacts.
@@ -331,7 +331,7 @@ TEST(PlayState, EveryShotAddedToTheBulletsCountsForThePlayer) {
     auto state = play.open();
     state->bullets->addRecycle(std::make_shared<Object>(0, 0, 1, 1));
     state->bullets->addRecycle(std::make_shared<Object>(0, 0, 1, 1));
-    EXPECT_EQ(play.scene.runtime.player->levelShots, 2);
+    EXPECT_EQ(play.scene.runtime.player->getLevelShots(), 2);
 }
 
 } // namespace

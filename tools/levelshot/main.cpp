@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         zm::Runtime& rt = zm::rt();
         rt.player = std::make_shared<zm::PlayerModel>();
         if (const zm::World* world = rt.data->worlds.worldOfLevel(shared->baseName)) {
-            rt.player->currentWorld = world->id;
+            rt.player->currentWorld = world;
         }
         auto state = zm::PlayState::create(shared);
         state->waveController->startWaves();
