@@ -1,0 +1,75 @@
+#include "data/GameData.hpp"
+#include "enemy_data/Enemy.hpp"
+#include "objects/MoneyController.hpp"
+#include "room_types/RoomRegistry.hpp"
+#include "room_types/RoomRoot.hpp"
+#include "states/LevelRun.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace zm {
+namespace {
+
+/// A player who starts the waves, then buys a gun room whenever the money allows, up to a small tower: each
+/// one on top of the tower, alternating left and right of the hotel's column.
+class ScriptedPlayer {
+public:
+    static constexpr int kMaxRooms = 10;
+
+    explicit ScriptedPlayer(PlayState& play) : play_(play) {}
+
+    void act() {
+        if (built_ >= kMaxRooms) {
+            return;
+        }
+        const char* type = built_ % 3 == 2 ? "RoomRentable" : "RoomShooter";
+        const double cost = rt().data->settings.find(std::string(findRoomClass(type)->settingName) + "cost").value();
+        if (play_.moneyController->getAmount() < cost) {
+            return;
+        }
+        const auto box = play_.getTowerLimits();
+        if (!box) {
+            return;
+        }
+        const double side = play_.rootRoom->w;
+        const double column = (box->minX + box->maxX) / 2.0 - side / 2.0 + (built_ % 2 == 0 ? -side : side);
+        const auto place = play_.findPlacement(column, box->minY, side, side);
+        if (!place) {
+            return;
+        }
+        play_.buildRoom(makeRoom(type, place->x, place->y, &play_), place->parent);
+        play_.moneyController->setAmount(play_.moneyController->getAmount() - cost);
+        ++built_;
+    }
+
+private:
+    PlayState& play_;
+    int built_ = 0;
+};
+
+/// Plays one level to its end; true when it is won.
+bool playLevel(const std::string& level) {
+    test::LevelRun run(level);
+    EXPECT_TRUE(run.play()) << level;
+    const auto play = run.play();
+    play->waveController->startWaves();
+    ScriptedPlayer player(*play);
+    while (play->rootRoom->alive && !play->over && run.core->frame() < test::LevelRun::kMaxFrames) {
+        player.act();
+        run.frame(false);
+    }
+    std::printf("level %s: %s after %.0f s\n", level.c_str(), play->over ? "won" : "lost", run.seconds());
+    return play->over;
+}
+
+TEST(ScriptedPlayer, GunRoomsBoughtAsTheMoneyAllowsWinTheFirstLevels) {
+    for (const char* level : {"1_0", "1_1"}) {
+        EXPECT_TRUE(playLevel(level)) << level;
+    }
+}
+
+} // namespace
+} // namespace zm
