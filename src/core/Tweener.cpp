@@ -144,6 +144,14 @@ std::shared_ptr<Tween> Tweener::addTween(std::shared_ptr<const void> keepAlive, 
     return tween;
 }
 
+Tweener::~Tweener() {
+    for (const std::shared_ptr<Tween>& tween : running_) {
+        tween->listed_ = false;
+        tween->object.reset();
+        tween->onComplete = nullptr;
+    }
+}
+
 void Tweener::removeTween(const std::shared_ptr<Tween>& tween) {
     if (!tween || !tween->listed_) {
         return;

@@ -68,6 +68,13 @@ private:
 /// The game's one tween runner (`rt().tweener`). Moves double fields along easing curves, one pass per frame.
 class Tweener {
 public:
+    Tweener() = default;
+    /// Lets go of every running tween's object and action, so an owner that also holds its tween (a camera,
+    /// a room) is not kept alive by it after the runner has gone.
+    ~Tweener();
+    Tweener(const Tweener&) = delete;
+    Tweener& operator=(const Tweener&) = delete;
+
     /// Captures the start values now and appends the tween. `keepAlive` is the owner of the fields (may be
     /// null when the fields outlive every tween). An empty goal list makes a timer. A tween added during a
     /// pass is first advanced in the next pass.
