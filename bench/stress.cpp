@@ -45,15 +45,7 @@ public:
         std::filesystem::create_directories(docs);
         options.docRoot = docs.string() + "/";
         options.pd = std::make_shared<zm::PdLink>(std::make_unique<zm::RecordingPd>());
-        options.loadDataTables = [](zm::Runtime& rt, std::string* error) {
-            auto data = zm::loadGameData(rt.bundleRoot);
-            if (!data) {
-                *error = data.error;
-                return false;
-            }
-            rt.data = std::make_shared<zm::GameData>(std::move(*data.value));
-            return true;
-        };
+        options.loadDataTables = zm::installGameData;
         options.titleScreen = [shared = std::make_shared<zm::LevelRecord>(std::move(*record.value))] {
             zm::rt().player = std::make_shared<zm::PlayerModel>();
             zm::rt().player->currentWorld = zm::rt().data->worlds.find("night");

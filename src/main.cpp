@@ -74,18 +74,7 @@ int main(int argc, char** argv) {
     core.audio.noAudio = options.noAudio;
     core.audio.fixedStep = options.fixedStep;
     core.logMessagesPath = options.logMessages;
-    core.loadDataTables = [](zm::Runtime& rt, std::string* error) {
-        auto data = zm::loadGameData(rt.bundleRoot);
-        for (const std::string& warning : data.warnings) {
-            std::puts(warning.c_str());
-        }
-        if (!data) {
-            *error = data.error;
-            return false;
-        }
-        rt.data = std::make_shared<zm::GameData>(std::move(*data.value));
-        return true;
-    };
+    core.loadDataTables = zm::installGameData;
     zm::installPlayerHooks(core);
     if (!options.events.empty()) {
         core.events = zm::loadEventScript(options.events);

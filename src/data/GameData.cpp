@@ -1,5 +1,9 @@
 #include "data/GameData.hpp"
 
+#include "core/Runtime.hpp"
+
+#include <cstdio>
+
 namespace zm {
 
 namespace {
@@ -30,6 +34,21 @@ DataResult<GameData> loadGameData(std::string_view bundleRoot) {
         result.value = std::move(data);
     }
     return result;
+}
+
+bool installGameData(Runtime& rt, std::string* error) {
+    DataResult<GameData> data = loadGameData(rt.bundleRoot);
+    for (const std::string& warning : data.warnings) {
+        std::puts(warning.c_str());
+    }
+    if (!data) {
+        if (error) {
+            *error = data.error;
+        }
+        return false;
+    }
+    rt.data = std::make_shared<GameData>(std::move(*data.value));
+    return true;
 }
 
 } // namespace zm

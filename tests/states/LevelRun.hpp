@@ -53,15 +53,7 @@ public:
         std::filesystem::create_directories(docs_);
         options.docRoot = docs_.string() + "/";
         options.pd = std::make_shared<PdLink>(std::move(recording));
-        options.loadDataTables = [](Runtime& rt, std::string* error) {
-            auto data = loadGameData(rt.bundleRoot);
-            if (!data) {
-                *error = data.error;
-                return false;
-            }
-            rt.data = std::make_shared<GameData>(std::move(*data.value));
-            return true;
-        };
+        options.loadDataTables = zm::installGameData;
         options.titleScreen = [record = record_] {
             Runtime& rt = zm::rt();
             if (!rt.player) {

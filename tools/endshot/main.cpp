@@ -61,15 +61,7 @@ int main(int argc, char** argv) {
     core.bundleRoot = std::string(argv[1]) + "/";
     core.audio.noAudio = true;
     core.audio.fixedStep = true;
-    core.loadDataTables = [](Runtime& rt, std::string* error) {
-        auto data = loadGameData(rt.bundleRoot);
-        if (!data) {
-            *error = data.error;
-            return false;
-        }
-        rt.data = std::make_shared<GameData>(std::move(*data.value));
-        return true;
-    };
+    core.loadDataTables = zm::installGameData;
     auto record = LevelRecord::load(core.bundleRoot, levelBaseName(argc == 5 ? argv[4] : "1_1"));
     if (!record) {
         std::fprintf(stderr, "zm_endshot: %s\n", record.error.c_str());

@@ -52,15 +52,7 @@ int main(int argc, char** argv) {
     options.docRoot = docs.string() + "/";
     options.audio.noAudio = true;
     options.audio.fixedStep = true;
-    options.loadDataTables = [](zm::Runtime& rt, std::string* why) {
-        auto data = zm::loadGameData(rt.bundleRoot);
-        if (!data) {
-            *why = data.error;
-            return false;
-        }
-        rt.data = std::make_shared<zm::GameData>(std::move(*data.value));
-        return true;
-    };
+    options.loadDataTables = zm::installGameData;
     options.titleScreen = [shared = std::make_shared<zm::LevelRecord>(std::move(*record.value))] {
         zm::Runtime& rt = zm::rt();
         rt.player = std::make_shared<zm::PlayerModel>();
