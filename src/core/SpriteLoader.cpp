@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 namespace zm {
@@ -86,16 +87,22 @@ void installAtlas(Runtime& rt, const std::string& key, LoadedAtlas atlas) {
 }
 
 bool loadSprites(Runtime& rt, std::string* error) {
-    for (const char* name : {"tiles", "enemies"}) {
-        LoadedAtlas atlas = spriteLoader(rt.bundleRoot, name);
-        if (!atlas.ok()) {
+    // The two atlases decode on two threads: their images are most of start-up's time.
+    quibSpriteSheet::prepareTextureLoading();
+    std::future<LoadedAtlas> enemies = std::async(std::launch::async, spriteLoader, rt.bundleRoot, "enemies", "png");
+    LoadedAtlas atlases[] = {spriteLoader(rt.bundleRoot, "tiles"), enemies.get()};
+    const char* names[] = {"tiles", "enemies"};
+    for (int i = 0; i < 2; ++i) {
+        if (!atlases[i].ok()) {
             if (error) {
-                *error = atlas.error;
+                *error = atlases[i].error;
             }
             return false;
         }
-        atlas.sheet->setBlendMode(1);
-        installAtlas(rt, name, std::move(atlas));
+    }
+    for (int i = 0; i < 2; ++i) {
+        atlases[i].sheet->setBlendMode(1);
+        installAtlas(rt, names[i], std::move(atlases[i]));
     }
     rt.mainbg.clear();
     return true;

@@ -36,6 +36,34 @@ double trimLeft(const quibSprite& sprite, int flip) {
     return flip != 0 ? sprite.getWidth() - sprite.getSpriteX() - sprite.getTexWidth() : sprite.getSpriteX();
 }
 
+// Straight RGBA bytes to premultiplied ARGB words in one pass. Most atlas pixels are empty or opaque, so
+// those skip the multiplication.
+TextureImage premultipliedImage(const SDL_Surface& rgba) {
+    TextureImage image;
+    image.width = rgba.w;
+    image.height = rgba.h;
+    image.pixels.resize(static_cast<std::size_t>(rgba.w) * static_cast<std::size_t>(rgba.h));
+    std::uint32_t* out = image.pixels.data();
+    for (int y = 0; y < rgba.h; ++y) {
+        const auto* in = static_cast<const std::uint8_t*>(rgba.pixels) + static_cast<std::ptrdiff_t>(y) * rgba.pitch;
+        for (int x = 0; x < rgba.w; ++x, in += 4) {
+            const std::uint32_t a = in[3];
+            if (a == 0) {
+                *out++ = 0;
+                continue;
+            }
+            std::uint32_t r = in[0], g = in[1], b = in[2];
+            if (a != 255) {
+                r = (r * a + 127) / 255;
+                g = (g * a + 127) / 255;
+                b = (b * a + 127) / 255;
+            }
+            *out++ = a << 24 | r << 16 | g << 8 | b;
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 quibSpriteSheet::quibSpriteSheet(int layers, int capacity, int defaultLayer, int tileSize)
@@ -44,31 +72,26 @@ quibSpriteSheet::quibSpriteSheet(int layers, int capacity, int defaultLayer, int
     defaultLayer_ = clampLayer(defaultLayer);
 }
 
+void quibSpriteSheet::prepareTextureLoading() {
+    IMG_Init(IMG_INIT_PNG);
+}
+
 bool quibSpriteSheet::loadTexture(const std::string& path, int width, int height, std::string* error) {
     (void)width, (void)height; // the file's own size is used
     SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded != nullptr && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        loaded = rgba;
+    }
     if (loaded == nullptr) {
         if (error != nullptr) {
             *error = "cannot load texture " + path + ": " + IMG_GetError();
         }
         return false;
     }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    TextureImage image = premultipliedImage(*loaded);
     SDL_FreeSurface(loaded);
-    if (argb == nullptr) {
-        if (error != nullptr) {
-            *error = "cannot convert texture " + path + ": " + SDL_GetError();
-        }
-        return false;
-    }
-    TextureImage image;
-    image.width = argb->w;
-    image.height = argb->h;
-    image.pixels.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
-    const int rowBytes = argb->w * 4;
-    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), rowBytes);
-    SDL_FreeSurface(argb);
     setTextureImage(std::move(image));
     path_ = path;
     return true;

@@ -46,6 +46,9 @@ public:
     /// height are the expected size; the file's own size wins when they differ. Returns false and fills
     /// error (with the path) when the file cannot be read; the sheet then keeps its previous texture.
     bool loadTexture(const std::string& path, int width, int height, std::string* error = nullptr);
+    /// Readies the image decoder; call once on the main thread before sheets load their textures on
+    /// several threads at once. loadTexture is safe to run concurrently for different sheets after it.
+    static void prepareTextureLoading();
     /// Uses the given pixels as texture (tests and generated art). Pixels must be premultiplied ARGB8888.
     void setTextureImage(TextureImage image);
     /// Marks the loaded pixels ready for the GPU; the drawing backend uploads them at the next render.

@@ -138,11 +138,12 @@ TEST(quibSpriteSheet, ChannelsAreRoundedAndClamped) {
 
 TEST(quibSpriteSheet, LoadTexturePremultipliesAndReportsMissingFiles) {
     const std::string path = (std::filesystem::temp_directory_path() / "zm_sheet_test.png").string();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(surface, nullptr);
     auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
     pixels[0] = 0x80FF8000u; // half-transparent orange, straight
     pixels[1] = 0xFF0000FFu; // opaque blue
+    pixels[2] = 0x00FFFFFFu; // a transparent pixel keeps no colour
     ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
     SDL_FreeSurface(surface);
 
@@ -151,18 +152,19 @@ TEST(quibSpriteSheet, LoadTexturePremultipliesAndReportsMissingFiles) {
     sheet.setupTexture();
     ASSERT_NE(sheet.textureImage(), nullptr);
     EXPECT_TRUE(sheet.textureReady());
-    EXPECT_EQ(sheet.textureWidth(), 2);
+    EXPECT_EQ(sheet.textureWidth(), 3);
     const std::uint32_t p = sheet.textureImage()->pixels[0];
     EXPECT_EQ(p >> 24, 0x80u);
     EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 0x80, 1);
     EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 0x40, 1);
     EXPECT_EQ(sheet.textureImage()->pixels[1], 0xFF0000FFu);
+    EXPECT_EQ(sheet.textureImage()->pixels[2], 0u);
     std::filesystem::remove(path);
 
     std::string error;
     EXPECT_FALSE(sheet.loadTexture("/nonexistent/atlas@2x.png", 2048, 2048, &error));
     EXPECT_NE(error.find("/nonexistent/atlas@2x.png"), std::string::npos);
-    EXPECT_EQ(sheet.textureWidth(), 2); // the previous texture stays
+    EXPECT_EQ(sheet.textureWidth(), 3); // the previous texture stays
 }
 
 } // namespace
