@@ -6,6 +6,7 @@
 #include "engine/quibSpriteSheet.hpp"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <sstream>
@@ -56,6 +57,12 @@ LoadedAtlas spriteLoader(const std::string& bundleRoot, const std::string& name,
     const std::string imagePath = bundleRoot + "zellMorvo_/assets/" + name + "@2x.png";
     const std::string listPath = bundleRoot + "zellMorvo_/sprite_lists/" + name + "_list-hd";
 
+    // A missing file is told apart before the decoder runs: its error text would stay behind in the
+    // loading thread's storage.
+    if (!std::filesystem::is_regular_file(imagePath)) {
+        atlas.error = "cannot load the atlas image " + imagePath + ": no such file";
+        return atlas;
+    }
     auto sheet = std::make_shared<quibSpriteSheet>(3, 20000, 0, kGridSize);
     std::string error;
     if (!sheet->loadTexture(imagePath, kSheetSize, kSheetSize, &error)) {
