@@ -36,5 +36,5 @@ function(zm_test_binary name)
     target_compile_definitions(${name} PRIVATE
         ZM_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZM_BUILD_DIR="${CMAKE_BINARY_DIR}" ZM_BUNDLE_DIR="${CMAKE_BINARY_DIR}/bundle")
     add_dependencies(${name} zm_bundle ${ZM_BUNDLE_GENERATORS})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ZELLMORVO_BUNDLE=${CMAKE_BINARY_DIR}/bundle")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ZELLMORVO_BUNDLE=${CMAKE_BINARY_DIR}/bundle;ZELLMORVO_DOCS=${CMAKE_BINARY_DIR}/test-docs")
 endfunction()
