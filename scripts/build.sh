@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, then configures and builds into build/ (or the folder in $ZM_BUILD_DIR).
-# Extra arguments go to CMake's configure step.
+# Extra arguments go to CMake's configure step; ZM_JOBS caps the compile jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -11,4 +11,6 @@ mem_gib=$(awk '/MemTotal/ {print int($2 / 1048576)}' /proc/meminfo)
 jobs=$(nproc)
 (( jobs > mem_gib * 2 / 3 )) && jobs=$(( mem_gib * 2 / 3 ))
 (( jobs < 1 )) && jobs=1
+# Several builds sharing the machine each take a smaller share.
+jobs=${ZM_JOBS:-$jobs}
 cmake --build "$build" --parallel "$jobs"
