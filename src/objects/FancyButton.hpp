@@ -9,6 +9,8 @@
 
 namespace zm {
 
+class Tween;
+
 /// The menu button: SVG art of the interface folder as its face, fixed on screen and hit-tested like a
 /// CameraButton, with an optional one-line label laid into the art's "textarea" box and an optional second art
 /// drawn over it. A screen that moves or tweens pos carries the label and overlay along from the next update.
@@ -24,6 +26,8 @@ public:
     bool tinting = false;
     /// The tint r, g, b remembered on each update.
     Tint otint;
+    /// The menu's running vertical slide of this button (show, hide); a new slide replaces it.
+    std::shared_ptr<Tween> slide;
 
     /// svgName and svgOverlay: art names without folder and extension (see svgart). mult: the label's size.
     /// The box takes the face art's right and bottom edges as its width and height.
