@@ -1,4 +1,4 @@
-#include "states/MenuState.hpp"
+#include "states/MenuScreen.hpp"
 
 #include "core/GradientObject.hpp"
 #include "data/GameData.hpp"
@@ -12,9 +12,9 @@ namespace zm {
 namespace {
 
 /// A menu screen that only uses the shared layout and counts its backs.
-class ProbeMenu : public MenuState {
+class ProbeMenu : public MenuScreen {
 public:
-    static std::shared_ptr<ProbeMenu> create(const MenuState* lastState = nullptr) {
+    static std::shared_ptr<ProbeMenu> create(const MenuScreen* lastState = nullptr) {
         auto screen = std::make_shared<ProbeMenu>();
         screen->addMenuBackdrop(groundHeight(false));
         screen->playButton = screen->add(screen->makeStandardPlayButton());
@@ -25,8 +25,8 @@ public:
         return screen;
     }
     void buttonback_callback() override { ++backs; }
-    using MenuState::addHotel;
-    using MenuState::makeArrowPair;
+    using MenuScreen::addHotel;
+    using MenuScreen::makeArrowPair;
     int backs = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "states/MenuState.hpp"
+#include "states/MenuScreen.hpp"
 
 #include "core/Camera.hpp"
 #include "core/GradientObject.hpp"
@@ -86,11 +86,11 @@ BackButtonArt::BackButtonArt() : Object(0.0, 0.0, mainCamera().w, mainCamera().h
     button->tint->a = 0.0;
 }
 
-double MenuState::groundHeight(bool plusOnePixel) {
+double MenuScreen::groundHeight(bool plusOnePixel) {
     return rt().screen.letterboxWidth * kGroundShare + (plusOnePixel ? 1.0 : 0.0);
 }
 
-void MenuState::addMenuBackdrop(double g) {
+void MenuScreen::addMenuBackdrop(double g) {
     const Camera& camera = mainCamera();
     sky = add(std::make_shared<GradientObject>(0.0, 0.0, camera.w, camera.h - g, opaque(worldTint(&World::topColor)),
                                                opaque(worldTint(&World::bottomColor))));
@@ -98,7 +98,7 @@ void MenuState::addMenuBackdrop(double g) {
                                                   opaque({0, 0, 0, 255})));
 }
 
-std::shared_ptr<FancyButton> MenuState::makeStandardPlayButton() const {
+std::shared_ptr<FancyButton> MenuScreen::makeStandardPlayButton() const {
     auto button = std::make_shared<FancyButton>(0.0, 0.0, std::string("Play"));
     const double bandTop = ground ? ground->pos.y : mainCamera().h;
     const double bandHeight = ground ? ground->h - 1.0 : 0.0;
@@ -107,7 +107,7 @@ std::shared_ptr<FancyButton> MenuState::makeStandardPlayButton() const {
     return button;
 }
 
-void MenuState::addHotel(const MenuState* lastState, double scale) {
+void MenuScreen::addHotel(const MenuScreen* lastState, double scale) {
     const World* world = menuWorld();
     targetScale = scale * rt().screen.r_scale * 0.5;
     auto picture = std::make_shared<Object>(0.0, 0.0, 0.0, 0.0);
@@ -134,7 +134,7 @@ void MenuState::addHotel(const MenuState* lastState, double scale) {
     hotel = add(picture);
 }
 
-void MenuState::addBackButton(const MenuState* lastState) {
+void MenuScreen::addBackButton(const MenuScreen* lastState) {
     if (lastState && lastState->backButton) {
         backButton = lastState->backButton;
     } else {
@@ -144,11 +144,11 @@ void MenuState::addBackButton(const MenuState* lastState) {
     add(backButton);
     if (backButton->button) {
         add(backButton->button);
-        onPress(*backButton->button, [](MenuState& screen) { screen.buttonback_callback(); });
+        onPress(*backButton->button, [](MenuScreen& screen) { screen.buttonback_callback(); });
     }
 }
 
-ArrowPair MenuState::makeArrowPair() const {
+ArrowPair MenuScreen::makeArrowPair() const {
     ArrowPair arrows{std::make_shared<FancyButton>(0.0, 0.0, std::string(), std::string(svgart::kButtonBack)),
                      std::make_shared<FancyButton>(0.0, 0.0, std::string(), std::string(svgart::kButtonBack))};
     if (arrows.next->svg) {
@@ -165,15 +165,15 @@ ArrowPair MenuState::makeArrowPair() const {
     return arrows;
 }
 
-void MenuState::show(FancyButton& b) {
+void MenuScreen::show(FancyButton& b) {
     slide(b, playButtonY);
 }
 
-void MenuState::hide(FancyButton& b) {
+void MenuScreen::hide(FancyButton& b) {
     slide(b, mainCamera().h + kHideBelow);
 }
 
-void MenuState::slide(FancyButton& b, double top) {
+void MenuScreen::slide(FancyButton& b, double top) {
     if (b.slide) {
         rt().tweener->removeTween(b.slide);
     }
@@ -181,17 +181,17 @@ void MenuState::slide(FancyButton& b, double top) {
     b.slide = rt().tweener->addTween(self, {{&b.pos.y, top}}, {.time = kSlideTime});
 }
 
-void MenuState::onPress(CameraButton& b, std::function<void(MenuState&)> action) {
-    const std::weak_ptr<MenuState> weak = std::static_pointer_cast<MenuState>(shared_from_this());
+void MenuScreen::onPress(CameraButton& b, std::function<void(MenuScreen&)> action) {
+    const std::weak_ptr<MenuScreen> weak = std::static_pointer_cast<MenuScreen>(shared_from_this());
     b.onPress = [weak, action = std::move(action)](double, double, int) {
-        if (const std::shared_ptr<MenuState> screen = weak.lock()) {
+        if (const std::shared_ptr<MenuScreen> screen = weak.lock()) {
             action(*screen);
         }
         return true;
     };
 }
 
-void MenuState::answerBackKey() {
+void MenuScreen::answerBackKey() {
     answerKeys([this](int key) {
         if (key == kBackKey) {
             buttonback_callback();
@@ -199,7 +199,7 @@ void MenuState::answerBackKey() {
     });
 }
 
-void MenuState::answerKeys(std::function<void(int)> handler) {
+void MenuScreen::answerKeys(std::function<void(int)> handler) {
     stopAnsweringKeys();
     rt().keyPressSubs.pressedSubscribe(keyOwner_, [this, handler = std::move(handler)](int key) {
         // A screen kept as another's backdrop, or replaced this frame, must not act on keys.
@@ -209,7 +209,7 @@ void MenuState::answerKeys(std::function<void(int)> handler) {
     });
 }
 
-void MenuState::stopAnsweringKeys() {
+void MenuScreen::stopAnsweringKeys() {
     rt().keyPressSubs.pressedUnsubscribe(keyOwner_.get());
 }
 

@@ -43,7 +43,7 @@ struct ArrowPair {
 /// over, the vertical slides of buttons, and escape as the back button. Sizes are window pixels. A screen is
 /// built through its own create() so that it is owned by a shared pointer before any of these run: presses
 /// and keys hold the screen weakly.
-class MenuState : public Group {
+class MenuScreen : public Group {
 public:
     /// Escape.
     static constexpr int kBackKey = 27;
@@ -87,16 +87,16 @@ protected:
     /// The hotel picture: the world's silhouette sprite at scale * r_scale * 0.5 (stored as targetScale),
     /// centred with its bottom on the ground line; it grows or shrinks there over 1 s from the size of
     /// lastState's hotel when there is one. Needs `ground`. Added to the screen and made `hotel`.
-    void addHotel(const MenuState* lastState, double scale = kHotelScale);
+    void addHotel(const MenuScreen* lastState, double scale = kHotelScale);
     /// Takes over lastState's back button (art and colour unchanged) or makes a new one tinted with the world's
     /// bottom colour; either way its touch button is added and calls this screen's buttonback_callback.
-    void addBackButton(const MenuState* lastState);
+    void addBackButton(const MenuScreen* lastState);
     /// The arrow pair, tinted with the world's bottom colour, not placed and not added.
     ArrowPair makeArrowPair() const;
 
     /// Makes a press of b (after its click) call action with this screen, for as long as the screen exists.
     /// A button taken over from another screen so calls its new screen.
-    void onPress(CameraButton& b, std::function<void(MenuState&)> action);
+    void onPress(CameraButton& b, std::function<void(MenuScreen&)> action);
     /// Answers escape with buttonback_callback while this screen is the current one.
     void answerBackKey();
     /// Answers keys with handler while this screen is the current one; replaces an earlier handler.
