@@ -165,5 +165,25 @@ TEST_F(WorldSelect, TheWinScreensRouteOpensOnTheCurrentWorldAndBackLeadsToATitle
     EXPECT_TRUE(menus.currentAs<TitleScreenState>());
 }
 
+TEST_F(WorldSelect, WithWorldsGatedALockedWorldHidesPlayAndAnOpenedOneLosesItsLock) {
+    player().allLevelsUnlocked = false;
+    player().unlocks.set("world_pink_animation", true);
+    player().unlocks.set("world_blue", true);
+    auto screen = openOn(1);
+    EXPECT_FALSE(screen->locks[0]) << "already seen opening";
+    EXPECT_FALSE(screen->locks[1]) << "opening now";
+    EXPECT_EQ(player().unlocks.get("world_blue_animation"), true) << "written as soon as it is shown";
+    EXPECT_TRUE(shown(*screen, *screen->playButton));
+    ASSERT_TRUE(screen->locks[2]);
+
+    screen->nextWorld();
+    menus.frames(1.1);
+    EXPECT_TRUE(hidden(*screen->playButton)) << "orange is not open";
+    EXPECT_FALSE(player().unlocks.contains("world_orange_animation"));
+    menus.frames(2.5);
+    EXPECT_EQ(menus.sent("explosion").size(), 1u) << "the blue lock went once";
+    EXPECT_TRUE(screen->locks[2]);
+}
+
 } // namespace
 } // namespace zm
