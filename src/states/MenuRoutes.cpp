@@ -8,6 +8,7 @@
 #include "models/PlayerModel.hpp"
 #include "objects/StringObject.hpp"
 #include "states/LevelScreens.hpp"
+#include "states/LevelSelectState.hpp"
 #include "states/PlayState.hpp"
 
 #include <cstdio>
@@ -32,7 +33,7 @@ std::shared_ptr<SceneNode> makePlaceholderScreen(const std::string& text) {
 
 MenuRoutes defaultMenuRoutes() {
     MenuRoutes routes;
-    routes.levelSelect = [] { return makePlaceholderScreen("level selection comes here"); };
+    routes.levelSelect = [] { return LevelSelectState::create(nullptr); };
     routes.worldSelect = [] { return makePlaceholderScreen("world selection comes here"); };
     routes.gameOver = [] { return makePlaceholderScreen("game over"); };
     return routes;
