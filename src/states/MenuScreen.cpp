@@ -147,6 +147,12 @@ void MenuScreen::addBackButton(const MenuScreen* lastState) {
     add(backButton);
     if (backButton->button) {
         add(backButton->button);
+    }
+    bindBackButton();
+}
+
+void MenuScreen::bindBackButton() {
+    if (backButton && backButton->button) {
         onPress(*backButton->button, [](MenuScreen& screen) { screen.buttonback_callback(); });
     }
 }

@@ -96,6 +96,9 @@ protected:
     /// Takes over lastState's back button (art and colour unchanged) or makes a new one tinted with the world's
     /// bottom colour; either way its touch button is added and calls this screen's buttonback_callback.
     void addBackButton(const MenuScreen* lastState);
+    /// Makes the back button's touch button call this screen's buttonback_callback again, as after a screen that
+    /// took it over hands it back.
+    void bindBackButton();
     /// The arrow pair, tinted with the world's bottom colour, not placed and not added.
     ArrowPair makeArrowPair() const;
 

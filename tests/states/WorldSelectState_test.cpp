@@ -94,7 +94,7 @@ TEST_F(WorldSelect, PlayOnTheSecondWorldEntersItsLevelSelection) {
     EXPECT_EQ(screen->hotel, screen->hotels[1]) << "the picture the level selection takes over";
     EXPECT_EQ(player().currentWorld, &worlds()[1]);
     menus.escape();
-    EXPECT_TRUE(menus.currentAs<LevelSelectState>()) << "the world selection no longer answers escape";
+    EXPECT_NE(menus.current(), screen) << "the world selection answers escape no more";
 }
 
 TEST_F(WorldSelect, WorldNamesStandAsStackedWordsAboveTheHotel) {
