@@ -7,6 +7,7 @@
 #include "data/LevelRecord.hpp"
 #include "models/PlayerModel.hpp"
 #include "objects/StringObject.hpp"
+#include "states/GameOverState.hpp"
 #include "states/LevelScreens.hpp"
 #include "states/PlayState.hpp"
 
@@ -34,7 +35,8 @@ MenuRoutes defaultMenuRoutes() {
     MenuRoutes routes;
     routes.levelSelect = [] { return makePlaceholderScreen("level selection comes here"); };
     routes.worldSelect = [] { return makePlaceholderScreen("world selection comes here"); };
-    routes.gameOver = [] { return makePlaceholderScreen("game over"); };
+    routes.gameOver = [] { return GameOverState::create(defaultMenuRoutes().title); };
+    routes.title = [] { return makePlaceholderScreen("title screen comes here"); };
     return routes;
 }
 
