@@ -103,15 +103,18 @@ void LevelSelectState::build(const MenuScreen* lastState) {
     chooseFirst();
 }
 
+double LevelSelectState::hotelTop() const {
+    return ground->pos.y - (hotel->sprite ? hotel->sprite->getHeight() * targetScale : 0.0);
+}
+
 double LevelSelectState::columnUnit() const {
     const double r = rt().screen.r_scale;
-    const double hotelTop = ground->pos.y - (hotel->sprite ? hotel->sprite->getHeight() * targetScale : 0.0);
     const CameraButton* back = backButton ? backButton->button.get() : nullptr;
     const double clearTop = back ? back->pos.y + back->h + kBelowBackButton * r : kTitleTopPixels;
     const double lineHeight = StringObject(0.0, 0.0, "Level 1", std::string(kDefaultFont), kTextSize).h / r;
     // From the buttons' top to the hotel's top, in units; the title stands above the buttons.
     const double buttonsToHotel = kTitleAboveHotel - lineHeight - kButtonsBelowTitle;
-    return std::min({r, (hotelTop - clearTop) / buttonsToHotel, (hotelTop - kTitleTopPixels) / kTitleAboveHotel});
+    return std::min({r, (hotelTop() - clearTop) / buttonsToHotel, (hotelTop() - kTitleTopPixels) / kTitleAboveHotel});
 }
 
 double LevelSelectState::textSize() const {
@@ -119,9 +122,8 @@ double LevelSelectState::textSize() const {
 }
 
 void LevelSelectState::addTitle() {
-    const double hotelTop = ground->pos.y - (hotel->sprite ? hotel->sprite->getHeight() * targetScale : 0.0);
     levelTitle = add(makeFixedText("Level 1", textSize(), 0.0, kTitleTopPixels, 0.0, 0.0, 0.0));
-    levelTitle->setPosition(levelTitle->pos.x, hotelTop - kTitleAboveHotel * unit_);
+    levelTitle->setPosition(levelTitle->pos.x, hotelTop() - kTitleAboveHotel * unit_);
     centerObject(*levelTitle);
 }
 
