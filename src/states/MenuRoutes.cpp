@@ -10,6 +10,8 @@
 #include "states/LevelScreens.hpp"
 #include "states/LevelSelectState.hpp"
 #include "states/PlayState.hpp"
+#include "states/TitleScreenState.hpp"
+#include "states/WorldSelectState.hpp"
 
 #include <cstdio>
 
@@ -34,7 +36,12 @@ std::shared_ptr<SceneNode> makePlaceholderScreen(const std::string& text) {
 MenuRoutes defaultMenuRoutes() {
     MenuRoutes routes;
     routes.levelSelect = [] { return LevelSelectState::create(nullptr); };
-    routes.worldSelect = [] { return makePlaceholderScreen("world selection comes here"); };
+    routes.worldSelect = [] {
+        // The won level leads on to the next world: its world selection goes back to a title screen that
+        // was never shown.
+        const auto title = TitleScreenState::create(nullptr);
+        return WorldSelectState::create(title.get());
+    };
     routes.gameOver = [] { return makePlaceholderScreen("game over"); };
     return routes;
 }
