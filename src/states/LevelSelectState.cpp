@@ -274,6 +274,17 @@ void LevelSelectState::returnFromHighscores() {
 
 void LevelSelectState::buttonback_callback() {
     const auto keep = shared_from_this();
+    // A level opened straight from the command line sets the world but not its index: the world selection must
+    // still open on the world whose levels were shown.
+    if (rt().player && rt().data && world_) {
+        const std::vector<World>& worlds = rt().data->worlds.all();
+        for (std::size_t i = 0; i < worlds.size(); ++i) {
+            if (&worlds[i] == world_) {
+                rt().player->currentWorld = world_;
+                rt().player->currentWorldCount = static_cast<int>(i);
+            }
+        }
+    }
     rt().mainState->changeState(WorldSelectState::create(this));
     stopAnsweringKeys();
 }

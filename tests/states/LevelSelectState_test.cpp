@@ -157,8 +157,10 @@ TEST_F(LevelSelection, PlayOpensTheChosenLevelOnAFreshRecordEachTime) {
     EXPECT_EQ(player.currentWorld, runtime.data->worlds.atPosition(3));
 }
 
-TEST_F(LevelSelection, BackAndEscapeGoToTheWorldSelection) {
+TEST_F(LevelSelection, BackAndEscapeGoToTheWorldSelectionOfTheWorldShown) {
+    enterWorld(3);
     for (const bool byEscape : {false, true}) {
+        player.currentWorldCount.reset();
         auto screen = open();
         if (byEscape) {
             menus.escape();
@@ -166,6 +168,7 @@ TEST_F(LevelSelection, BackAndEscapeGoToTheWorldSelection) {
             menus.press(*screen->backButton->button);
         }
         EXPECT_TRUE(menus.currentAs<WorldSelectState>()) << (byEscape ? "escape" : "back button");
+        EXPECT_EQ(player.currentWorldCount, 2);
     }
 }
 
