@@ -9,6 +9,8 @@
 #include "objects/StringObject.hpp"
 #include "states/LevelScreens.hpp"
 #include "states/PlayState.hpp"
+#include "states/TitleScreenState.hpp"
+#include "states/WorldSelectState.hpp"
 
 #include <cstdio>
 
@@ -33,7 +35,12 @@ std::shared_ptr<SceneNode> makePlaceholderScreen(const std::string& text) {
 MenuRoutes defaultMenuRoutes() {
     MenuRoutes routes;
     routes.levelSelect = [] { return makePlaceholderScreen("level selection comes here"); };
-    routes.worldSelect = [] { return makePlaceholderScreen("world selection comes here"); };
+    routes.worldSelect = [] {
+        // The won level leads on to the next world: its world selection goes back to a title screen that
+        // was never shown.
+        const auto title = TitleScreenState::create(nullptr);
+        return WorldSelectState::create(title.get());
+    };
     routes.gameOver = [] { return makePlaceholderScreen("game over"); };
     return routes;
 }
