@@ -42,6 +42,7 @@ MenuRoutes defaultMenuRoutes() {
         return WorldSelectState::create(title.get());
     };
     routes.gameOver = [] { return makePlaceholderScreen("game over"); };
+    routes.title = [] { return TitleScreenState::create(nullptr); };
     return routes;
 }
 

@@ -18,6 +18,7 @@ struct MenuRoutes {
     Factory levelSelect; ///< level selection, built without a predecessor
     Factory worldSelect; ///< world selection of the player's current world, over a title screen never shown
     Factory gameOver;    ///< the game-over card after the last level
+    Factory title;       ///< a new title screen
 };
 
 /// The game's menu screens as far as they exist.
