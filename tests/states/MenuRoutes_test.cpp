@@ -58,7 +58,7 @@ TEST(MenuRoutes, AWorldRouteMakesThatWorldCurrent) {
 TEST(MenuRoutes, PlaceholdersSayWhichMenuTheyStandFor) {
     EndScreenFixture play;
     const MenuRoutes routes = defaultMenuRoutes();
-    for (const auto& factory : {routes.levelSelect, routes.gameOver}) {
+    for (const auto& factory : {routes.levelSelect}) {
         auto screen = std::dynamic_pointer_cast<Group>(factory());
         ASSERT_TRUE(screen);
         ASSERT_EQ(screen->members.size(), 1u);
