@@ -44,7 +44,7 @@ MenuRoutes defaultMenuRoutes() {
         return WorldSelectState::create(title.get());
     };
     routes.gameOver = [] { return GameOverState::create(defaultMenuRoutes().title); };
-    routes.title = [] { return makePlaceholderScreen("title screen comes here"); };
+    routes.title = [] { return TitleScreenState::create(nullptr); };
     return routes;
 }
 

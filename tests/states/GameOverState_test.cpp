@@ -6,6 +6,7 @@
 #include "objects/MultilineString.hpp"
 #include "states/EndScreenFixture.hpp"
 #include "states/OverlayState.hpp"
+#include "states/TitleScreenState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -97,17 +98,14 @@ TEST(GameOverScreen, OnlyYayLeavesAndItLeadsToTheTitleScreen) {
     EXPECT_EQ(play.sent("sounds").size(), 1u); // the click
 }
 
-TEST(GameOverScreen, TheGameOverRouteBuildsItOverThePlaceholderTitle) {
+TEST(GameOverScreen, TheGameOverRouteLeadsToTheTitleScreen) {
     GameOverScreen play;
     const MenuRoutes routes = defaultMenuRoutes();
     auto screen = std::dynamic_pointer_cast<GameOverState>(routes.gameOver());
     ASSERT_TRUE(screen);
     play.scene.runtime.mainState->changeState(screen);
     play.press(screen->yay->pos.x + screen->yay->w / 2.0, screen->yay->pos.y + screen->yay->h / 2.0);
-    auto title = std::dynamic_pointer_cast<Group>(play.current());
-    ASSERT_TRUE(title);
-    ASSERT_EQ(title->members.size(), 1u);
-    EXPECT_NE(std::dynamic_pointer_cast<StringObject>(title->members[0])->string.find("title"), std::string::npos);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TitleScreenState>(play.current()));
 }
 
 } // namespace
