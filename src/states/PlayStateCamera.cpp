@@ -7,6 +7,7 @@
 #include "core/Tweener.hpp"
 #include "core/quibGlobal.hpp"
 #include "objects/DragArea.hpp"
+#include "objects/MoneyController.hpp"
 
 #include <algorithm>
 
@@ -26,7 +27,14 @@ void PlayState::fixCameraPosition(double margin) {
     // The widened box must fit across, and down together with an interface band above and below it.
     const double zoomAcross = camera.w / w;
     const double zoomDown = camera.h / (h + 2.0 * band * h / camera.h);
-    const double zoom = std::min(zoomAcross, zoomDown);
+    double zoom = std::min(zoomAcross, zoomDown);
+    // On wide windows the band above the tower is shorter than the top bar: the tower's top stays below it.
+    const double topBar = moneyController ? moneyController->topBarBottom : 0.0;
+    const double below = camera.h - band - topBar;
+    const double tower = box->maxY - box->minY;
+    if (below > 0.0 && tower > 0.0) {
+        zoom = std::min(zoom, below / tower);
+    }
     const double scrollX = (box->minX + box->maxX) / 2.0 - camera.w / (2.0 * zoom);
     // The tower's bottom a band's height above the bottom of the screen, clear of the buttons.
     const double scrollY = box->maxY - camera.h / zoom + band / zoom;

@@ -49,6 +49,38 @@ INSTANTIATE_TEST_SUITE_P(PlayScreen, CameraFit,
                                            FitCase{"ARoomOnTheHotel", 1, 0.9965397, {-0.5556, 98.6806}}),
                          [](const auto& info) { return info.param.name; });
 
+struct WideFitCase {
+    std::string name;
+    int width, height, roomsOnTop;
+};
+
+class WideWindowFit : public ::testing::TestWithParam<WideFitCase> {};
+
+// On wide windows the band above the tower is shorter than the top bar; the fit still shows the whole tower.
+TEST_P(WideWindowFit, TheTowersTopStaysBelowTheTopBarAndItsBottomAboveTheButtons) {
+    const WideFitCase& c = GetParam();
+    PlayFixture play(c.width, c.height);
+    auto state = play.open("1_0");
+    std::shared_ptr<Room> top = state->rootRoom;
+    for (int i = 0; i < c.roomsOnTop; ++i) {
+        top = play.buildOn(*state, top);
+    }
+    state->fixCameraPosition();
+    play.runTweens(1.1);
+    const Camera& camera = play.scene.camera();
+    const auto box = state->getTowerLimits();
+    const double r = play.scene.runtime.screen.r_scale;
+    EXPECT_GE((box->minY - camera.scroll.y) * camera.scale, state->moneyController->topBarBottom - 1e-6);
+    EXPECT_NEAR((box->maxY - camera.scroll.y) * camera.scale, c.height - PlayState::kInterfaceBand * r, 1e-6);
+    EXPECT_NEAR((box->minX + box->maxX) / 2.0, camera.scroll.x + c.width / 2.0 / camera.scale, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayScreen, WideWindowFit,
+                         ::testing::Values(WideFitCase{"TheHotelAloneAt1920x1080", 1920, 1080, 0},
+                                           WideFitCase{"FourFloorsAt1280x720", 1280, 720, 4},
+                                           WideFitCase{"TwelveFloorsAt800x600", 800, 600, 12}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(PlayCamera, ATowerOfNoLivingRoomLeavesTheCameraWhereItIs) {
     PlayFixture play(320, 480);
     auto state = play.open("1_0");
