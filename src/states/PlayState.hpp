@@ -190,6 +190,14 @@ private:
     void setupBackground();
     void setupPhysics();
     void setupCamera();
+    /// Where fixCameraPosition moves the camera; nothing without a living room.
+    struct CameraView {
+        Vec2 scroll;
+        double zoom = 1.0;
+    };
+    std::optional<CameraView> towerFit(double margin);
+    /// The start view, unless it cuts off the hotel's top: then the fit of the hotel, at once.
+    void showWholeHotelAtStart();
     void setupParticles();
     void addRootRoom();
     void addDragArea();

@@ -8,17 +8,19 @@
 #include "core/quibGlobal.hpp"
 #include "objects/DragArea.hpp"
 #include "objects/MoneyController.hpp"
+#include "room_types/RoomRoot.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace zm {
 
-void PlayState::fixCameraPosition(double margin) {
+std::optional<PlayState::CameraView> PlayState::towerFit(double margin) {
     const auto box = getTowerLimits();
     if (!box) {
-        return;
+        return std::nullopt;
     }
-    Camera& camera = *rt().quibG->camera;
+    const Camera& camera = *rt().quibG->camera;
     const double r = rt().screen.r_scale;
     const double m = margin * r;
     const double band = kInterfaceBand * r;
@@ -38,7 +40,25 @@ void PlayState::fixCameraPosition(double margin) {
     const double scrollX = (box->minX + box->maxX) / 2.0 - camera.w / (2.0 * zoom);
     // The tower's bottom a band's height above the bottom of the screen, clear of the buttons.
     const double scrollY = box->maxY - camera.h / zoom + band / zoom;
-    camera.zoomTo(scrollX, scrollY, zoom);
+    return CameraView{{scrollX, scrollY}, zoom};
+}
+
+void PlayState::fixCameraPosition(double margin) {
+    if (const auto view = towerFit(margin)) {
+        rt().quibG->camera->zoomTo(view->scroll.x, view->scroll.y, view->zoom);
+    }
+}
+
+void PlayState::showWholeHotelAtStart() {
+    Camera& camera = *rt().quibG->camera;
+    if (rootRoom->pos.y - camera.scroll.y >= 0.0) {
+        return;
+    }
+    // A window too short for the start view (wide ones) would cut the hotel's top off: start fitted instead.
+    if (const auto view = towerFit(kFitMargin)) {
+        camera.scroll = view->scroll;
+        camera.scale = view->zoom;
+    }
 }
 
 void PlayState::panModeHandler(const DragArea& area, double x, double y, int id) {
