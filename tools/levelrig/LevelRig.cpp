@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 namespace zm {
 
@@ -22,8 +23,13 @@ std::optional<CoreOptions> levelCoreOptions(const LevelRigOptions& rig, std::str
     }
     CoreOptions options;
     options.bundleRoot = rig.bundleRoot;
-    const auto docs = std::filesystem::temp_directory_path() / rig.name;
-    std::filesystem::create_directories(docs);
+    std::error_code failed;
+    const auto docs = std::filesystem::temp_directory_path(failed) / rig.name;
+    std::filesystem::create_directories(docs, failed);
+    if (failed) {
+        *error = "cannot make the documents folder " + docs.string() + ": " + failed.message();
+        return std::nullopt;
+    }
     options.docRoot = docs.string() + "/";
     options.audio.noAudio = true;
     options.audio.fixedStep = true;

@@ -27,13 +27,13 @@ struct LevelRigOptions {
 /// Start-up options whose first screen is the level's play screen, played by a fresh player in the level's
 /// world, with the game's data tables, no audio patch and a fixed step. The documents folder is
 /// "<temporary folder>/<name>/", made here, so nothing of the player's own is read or written. Nothing when
-/// the level's file cannot be read; error then says why.
+/// the level's file cannot be read or that folder cannot be made; error then says why.
 std::optional<CoreOptions> levelCoreOptions(const LevelRigOptions& rig, std::string* error);
 
 /// Opens a window, starts the game on the level at a fixed step and runs host's frames unpaced, writing its
 /// screenshot when one is named. started, when set, sees the game before the first frame (to queue tasks).
-/// Returns the process exit code: 2 when the level cannot be read, 1 when the window or start-up fails (the
-/// reason printed as "<name>: ..."), else runHost's.
+/// Returns the process exit code: 2 when levelCoreOptions fails, 1 when the window or start-up fails (the reason
+/// printed as "<name>: ..."), else runHost's.
 int runLevelInWindow(const LevelRigOptions& rig, const WindowOptions& window, HostOptions host,
                      const std::function<void(Core&)>& started = {});
 
