@@ -1,11 +1,18 @@
 // Plays a level for a moment, opens one of the panels over it, and writes the last frame as a PNG:
 //   zm_endshot <bundle dir> <pause|win|lose> <output png> [level id]
 // Runs the game's own start-up and frame loop with a fixed step and no audio; needs a display (run it under
-// xvfb-run -a) and the built atlases. Nothing of the player's is read or saved.
+// xvfb-run -a) and the built atlases. Nothing is saved.
 
-#include "LevelRig.hpp"
+#include "core/Core.hpp"
 #include "core/Runtime.hpp"
 #include "core/WrapperState.hpp"
+#include "data/GameData.hpp"
+#include "data/LevelRecord.hpp"
+#include "engine/Host.hpp"
+#include "engine/SdlBackend.hpp"
+#include "engine/quibGraphics.hpp"
+#include "engine/quibRenderer.hpp"
+#include "models/PlayerModel.hpp"
 #include "objects/MoneyController.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/PlayState.hpp"
@@ -50,17 +57,45 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zm_endshot: unknown panel '%s'\n", which.c_str());
         return 2;
     }
-    const LevelRigOptions rig{"zm_endshot", std::string(argv[1]) + "/", argc == 5 ? argv[4] : "1_1", {}};
+    CoreOptions core;
+    core.bundleRoot = std::string(argv[1]) + "/";
+    core.audio.noAudio = true;
+    core.audio.fixedStep = true;
+    core.loadDataTables = zm::installGameData;
+    auto record = LevelRecord::load(core.bundleRoot, levelBaseName(argc == 5 ? argv[4] : "1_1"));
+    if (!record) {
+        std::fprintf(stderr, "zm_endshot: %s\n", record.error.c_str());
+        return 1;
+    }
+    core.titleScreen = [level = std::make_shared<LevelRecord>(std::move(*record.value))] {
+        Runtime& rt = zm::rt();
+        rt.player = std::make_shared<PlayerModel>();
+        rt.player->currentWorld = rt.data->worlds.worldOfLevel(level->baseName);
+        return PlayState::create(level);
+    };
+
+    std::string error;
+    auto backend = SdlBackend::open({}, &error);
+    if (!backend) {
+        std::fprintf(stderr, "zm_endshot: %s\n", error.c_str());
+        return 1;
+    }
+    auto graphics = std::make_shared<quibGraphics>(std::move(backend), std::make_unique<FixedStepClock>());
+    std::unique_ptr<Core> game = Core::start(graphics, std::move(core), &error);
+    if (!game) {
+        std::fprintf(stderr, "zm_endshot: start-up failed: %s\n", error.c_str());
+        return 1;
+    }
+    game->runtime().runningCoroutines.add([&game, which] {
+        if (game->frame() < kOpenAtFrame) {
+            return false;
+        }
+        openPanel(which);
+        return true;
+    });
     HostOptions host;
     host.frames = kOpenAtFrame + kPanelFrames;
+    host.paced = false;
     host.screenshot = argv[3];
-    return runLevelInWindow(rig, {}, host, [which](Core& game) {
-        game.runtime().runningCoroutines.add([&game, which] {
-            if (game.frame() < kOpenAtFrame) {
-                return false;
-            }
-            openPanel(which);
-            return true;
-        });
-    });
+    return runHost(*graphics, *game->runtime().render, *game, host);
 }

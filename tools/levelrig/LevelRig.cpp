@@ -6,6 +6,7 @@
 #include "engine/quibGraphics.hpp"
 #include "engine/quibRenderer.hpp"
 #include "models/PlayerModel.hpp"
+#include "states/LevelScreens.hpp"
 #include "states/PlayState.hpp"
 
 #include <cstdio>
@@ -34,13 +35,18 @@ std::optional<CoreOptions> levelCoreOptions(const LevelRigOptions& rig, std::str
     options.audio.noAudio = true;
     options.audio.fixedStep = true;
     options.loadDataTables = installGameData;
-    options.titleScreen = [level = std::make_shared<LevelRecord>(std::move(*record.value)), prepare = rig.prepare] {
+    LevelScreens screens = defaultLevelScreens();
+    if (!rig.storyCard) {
+        screens.storyCard = nullptr;
+    }
+    options.titleScreen = [level = std::make_shared<LevelRecord>(std::move(*record.value)), prepare = rig.prepare,
+                           screens = std::move(screens)] {
         Runtime& rt = zm::rt();
         rt.player = std::make_shared<PlayerModel>();
         if (const World* world = rt.data->worlds.worldOfLevel(level->baseName)) {
             rt.player->currentWorld = world;
         }
-        auto state = PlayState::create(level);
+        auto state = PlayState::create(level, screens);
         if (prepare) {
             prepare(*state);
         }

@@ -22,6 +22,8 @@ struct LevelRigOptions {
     std::string level;      ///< the level's short id, such as "2_3"
     /// Runs on the new play screen before its first frame (start the waves, build rooms); may be null.
     std::function<void(PlayState&)> prepare;
+    /// Whether the level opens under its story card, as in the game; pictures of a level in play go without.
+    bool storyCard = false;
 };
 
 /// Start-up options whose first screen is the level's play screen, played by a fresh player in the level's
@@ -39,8 +41,8 @@ int runLevelInWindow(const LevelRigOptions& rig, const WindowOptions& window, Ho
 
 /// The whole of a level picture tool, whose arguments are LEVEL SECONDS OUT.png [WIDTH HEIGHT]: plays the level
 /// ("2_3") for SECONDS of game time at a fixed step in a WIDTH x HEIGHT window (800 x 600 when not given), with
-/// prepare run on its play screen first, and writes the last frame to OUT.png. Returns the exit code (2 for
-/// wrong arguments, after the usage line).
+/// prepare run on its play screen first and no story card, and writes the last frame to OUT.png. Returns the exit code
+/// (2 for wrong arguments, after the usage line).
 int levelShotMain(const std::string& name, const std::string& bundleRoot, std::function<void(PlayState&)> prepare,
                   int argc, char** argv);
 
