@@ -1,12 +1,11 @@
 // One busy frame of a level: a tower of 150 rooms under attack by 300 fliers and ground runners, with the full
 // backdrop, updated, drawn and rendered through the recording backend, as the host runs it.
 
+#include "LevelRig.hpp"
 #include "core/Camera.hpp"
 #include "core/Core.hpp"
 #include "core/WrapperState.hpp"
 #include "core/quibGlobal.hpp"
-#include "data/GameData.hpp"
-#include "data/LevelRecord.hpp"
 #include "enemy_data/Enemy.hpp"
 #include "enemy_data/EnemyRegistry.hpp"
 #include "enemy_data/GullEnemy.hpp"
@@ -14,7 +13,6 @@
 #include "engine/RecordingPd.hpp"
 #include "engine/quibGraphics.hpp"
 #include "engine/quibRenderer.hpp"
-#include "models/PlayerModel.hpp"
 #include "room_types/RoomRentable.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/PlayState.hpp"
@@ -24,8 +22,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -36,23 +34,17 @@ constexpr int kEnemies = 300;
 class StressLevel {
 public:
     StressLevel() {
-        const std::string bundle = std::string(ZM_BUNDLE_DIR) + "/";
-        auto record = zm::LevelRecord::load(bundle, zm::levelBaseName("4_2"));
-        graphics_ = zm::quibGraphics::headless(800, 600);
-        zm::CoreOptions options;
-        options.bundleRoot = bundle;
-        const auto docs = std::filesystem::temp_directory_path() / "zm_bench_stress";
-        std::filesystem::create_directories(docs);
-        options.docRoot = docs.string() + "/";
-        options.pd = std::make_shared<zm::PdLink>(std::make_unique<zm::RecordingPd>());
-        options.loadDataTables = zm::installGameData;
-        options.titleScreen = [shared = std::make_shared<zm::LevelRecord>(std::move(*record.value))] {
-            zm::rt().player = std::make_shared<zm::PlayerModel>();
-            zm::rt().player->currentWorld = zm::rt().data->worlds.find("night");
-            return zm::PlayState::create(shared);
-        };
         std::string error;
-        core_ = zm::Core::start(graphics_, std::move(options), &error);
+        auto options = zm::levelCoreOptions({"zm_bench_stress", std::string(ZM_BUNDLE_DIR) + "/", "4_2", {}}, &error);
+        if (!options) {
+            throw std::runtime_error(error);
+        }
+        options->pd = std::make_shared<zm::PdLink>(std::make_unique<zm::RecordingPd>());
+        graphics_ = zm::quibGraphics::headless(800, 600);
+        core_ = zm::Core::start(graphics_, std::move(*options), &error);
+        if (!core_) {
+            throw std::runtime_error("start-up failed: " + error);
+        }
         while (!play_) {
             frame();
             play_ = std::dynamic_pointer_cast<zm::PlayState>(core_->runtime().mainState->substate);

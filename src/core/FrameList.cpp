@@ -8,11 +8,6 @@ namespace zm {
 
 namespace {
 
-constexpr std::string_view kOpening = "SpriteSheet = {}\n"
-                                      "SpriteSheet.getSpriteSheetData = function ()\n";
-constexpr std::string_view kClosing = "end\n"
-                                      "return SpriteSheet\n";
-
 void writeRect(std::ostringstream& out, const char* key, int x, int y, int w, int h) {
     out << "\t\t\t" << key << " = { x = " << x << ", y = " << y << ", width = " << w << ", height = " << h << " },\n";
 }
@@ -60,7 +55,7 @@ std::string writeFrameList(const std::vector<FrameRecord>& frames, const std::ve
     for (const std::string& line : comments) {
         out << "-- " << line << "\n";
     }
-    out << "\n" << kOpening << "return {\n\tframes = {\n";
+    out << "\n" << kFrameListOpening << "return {\n\tframes = {\n";
     for (const FrameRecord& f : frames) {
         out << "\t\t{\n\t\t\tname = " << quoted(f.name) << ",\n";
         writeRect(out, "spriteColorRect", f.colorX, f.colorY, f.colorWidth, f.colorHeight);
@@ -69,22 +64,22 @@ std::string writeFrameList(const std::vector<FrameRecord>& frames, const std::ve
         out << "\t\t\tspriteTrimmed = " << (f.trimmed ? "true" : "false") << ",\n";
         out << "\t\t\ttextureRotated = false\n\t\t},\n";
     }
-    out << "\t}\n}\n" << kClosing;
+    out << "\t}\n}\n" << kFrameListClosing;
     return out.str();
 }
 
 FrameListResult readFrameList(std::string_view text) {
     FrameListResult result;
     std::string_view body = afterComments(text);
-    if (body.substr(0, kOpening.size()) != kOpening) {
+    if (body.substr(0, kFrameListOpening.size()) != kFrameListOpening) {
         result.error = "the frame list does not define SpriteSheet.getSpriteSheetData";
         return result;
     }
-    body.remove_prefix(kOpening.size());
+    body.remove_prefix(kFrameListOpening.size());
     while (!body.empty() && (body.back() == '\n' || body.back() == '\r' || body.back() == ' ')) {
         body.remove_suffix(1);
     }
-    const std::string_view closing = kClosing.substr(0, kClosing.size() - 1);
+    const std::string_view closing = kFrameListClosing.substr(0, kFrameListClosing.size() - 1);
     if (body.size() < closing.size() || body.substr(body.size() - closing.size()) != closing) {
         result.error = "the frame list does not end with \"return SpriteSheet\"";
         return result;

@@ -24,6 +24,15 @@ struct FrameListResult {
     bool ok() const { return error.empty(); }
 };
 
+/// A frame list is comment lines, then this opening, the frame data as a table literal ("return { frames = {
+/// ... } }"), a line break and the closing. The reader recognises the wrapper and reads only the data between;
+/// it takes the data in either key style, one key a line as writeFrameList writes it or the table-literal
+/// writer's compact one.
+inline constexpr std::string_view kFrameListOpening = "SpriteSheet = {}\n"
+                                                      "SpriteSheet.getSpriteSheetData = function ()\n";
+inline constexpr std::string_view kFrameListClosing = "end\n"
+                                                      "return SpriteSheet\n";
+
 /// The text of a frame list: comment lines (each given line prefixed with "-- "), then a record
 /// `SpriteSheet` whose operation `getSpriteSheetData` returns { frames = { ... } }, one key per line.
 std::string writeFrameList(const std::vector<FrameRecord>& frames, const std::vector<std::string>& comments);

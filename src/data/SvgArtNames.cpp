@@ -228,7 +228,7 @@ void addBossArt(std::vector<SvgArtFile>& out) {
 
 void addInterfaceArt(std::vector<SvgArtFile>& out) {
     for (std::string_view world : kWorldIds) {
-        out.push_back({topBar(world), boxes({box::pausebutton, box::waveBg})});
+        out.push_back({topBar(world), boxes({box::pausebutton, box::waveBg, box::moneyslot})});
         out.push_back({moneyBox(world), boxes({box::moneybox, box::dollarbox})});
         for (std::string_view ipad : kIpadSuffixes) {
             out.push_back({bossHealthBar(world, ipad), boxes({box::bosshealth})});

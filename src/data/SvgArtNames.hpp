@@ -28,6 +28,8 @@ inline constexpr std::string_view textarea = "textarea";
 inline constexpr std::string_view pausebutton = "pausebutton";
 inline constexpr std::string_view waveBg = "waveBg";
 inline constexpr std::string_view moneybox = "moneybox";
+/// Where the top bar holds the money box: a layout box, not a button.
+inline constexpr std::string_view moneyslot = "moneyslot";
 inline constexpr std::string_view dollarbox = "dollarbox";
 inline constexpr std::string_view bosshealth = "bosshealth";
 inline constexpr std::string_view closebutton = "closebutton";

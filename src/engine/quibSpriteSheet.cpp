@@ -151,17 +151,11 @@ void quibSpriteSheet::addTile(const quibSprite& sprite, double x, double y, int 
     const float top = static_cast<float>(y + sprite.getSpriteY());
     const float right = left + static_cast<float>(tex.w);
     const float bottom = top + static_cast<float>(tex.h);
-    float u0 = static_cast<float>(tex.x) * invTextureWidth_;
-    float u1 = static_cast<float>(tex.x + tex.w) * invTextureWidth_;
-    const float v0 = static_cast<float>(tex.y) * invTextureHeight_;
-    const float v1 = static_cast<float>(tex.y + tex.h) * invTextureHeight_;
-    if (flip != 0) {
-        std::swap(u0, u1);
-    }
-    out[kTopLeft] = {left, top, color, u0, v0};
-    out[kTopRight] = {right, top, color, u1, v0};
-    out[kBottomLeft] = {left, bottom, color, u0, v1};
-    out[kBottomRight] = {right, bottom, color, u1, v1};
+    const SpriteUv uv = spriteUv(sprite, flip);
+    out[kTopLeft] = {left, top, color, uv.u0, uv.v0};
+    out[kTopRight] = {right, top, color, uv.u1, uv.v0};
+    out[kBottomLeft] = {left, bottom, color, uv.u0, uv.v1};
+    out[kBottomRight] = {right, bottom, color, uv.u1, uv.v1};
 }
 
 void quibSpriteSheet::addCenterRotatedTile(const quibSprite& sprite, double x, double y, int layer, int flip,
@@ -231,18 +225,21 @@ void quibSpriteSheet::writeSpriteTile(Vertex* out, const quibSprite& sprite, con
         fy0 = sprite.getSpriteY() / h;
         fy1 = fy0 + sprite.getTexHeight() / h;
     }
+    const SpriteUv uv = spriteUv(sprite, flip);
+    setVertex(out[kTopLeft], bilinear(box, fx0, fy0), colors[kTopLeft], uv.u0, uv.v0);
+    setVertex(out[kTopRight], bilinear(box, fx1, fy0), colors[kTopRight], uv.u1, uv.v0);
+    setVertex(out[kBottomLeft], bilinear(box, fx0, fy1), colors[kBottomLeft], uv.u0, uv.v1);
+    setVertex(out[kBottomRight], bilinear(box, fx1, fy1), colors[kBottomRight], uv.u1, uv.v1);
+}
+
+quibSpriteSheet::SpriteUv quibSpriteSheet::spriteUv(const quibSprite& sprite, int flip) const {
     const PixelRect& tex = sprite.textureRect();
-    float u0 = static_cast<float>(tex.x) * invTextureWidth_;
-    float u1 = static_cast<float>(tex.x + tex.w) * invTextureWidth_;
-    const float v0 = static_cast<float>(tex.y) * invTextureHeight_;
-    const float v1 = static_cast<float>(tex.y + tex.h) * invTextureHeight_;
+    SpriteUv uv{static_cast<float>(tex.x) * invTextureWidth_, static_cast<float>(tex.x + tex.w) * invTextureWidth_,
+                static_cast<float>(tex.y) * invTextureHeight_, static_cast<float>(tex.y + tex.h) * invTextureHeight_};
     if (flip != 0) {
-        std::swap(u0, u1);
+        std::swap(uv.u0, uv.u1);
     }
-    setVertex(out[kTopLeft], bilinear(box, fx0, fy0), colors[kTopLeft], u0, v0);
-    setVertex(out[kTopRight], bilinear(box, fx1, fy0), colors[kTopRight], u1, v0);
-    setVertex(out[kBottomLeft], bilinear(box, fx0, fy1), colors[kBottomLeft], u0, v1);
-    setVertex(out[kBottomRight], bilinear(box, fx1, fy1), colors[kBottomRight], u1, v1);
+    return uv;
 }
 
 } // namespace zm

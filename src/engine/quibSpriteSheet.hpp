@@ -127,6 +127,11 @@ private:
     void growLayer(std::size_t index);
     void writeSpriteTile(Vertex* out, const quibSprite& sprite, const Corners& box, int flip,
                          const VertexColor (&colors)[4]) const;
+    /// Texture coordinates (0..1) of a sprite's image; left and right swapped when flipped.
+    struct SpriteUv {
+        float u0, u1, v0, v1;
+    };
+    SpriteUv spriteUv(const quibSprite& sprite, int flip) const;
 
     std::vector<std::vector<Vertex>> layers_; ///< grown on demand, never past the capacity
     int capacity_;

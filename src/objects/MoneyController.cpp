@@ -65,6 +65,7 @@ void MoneyController::buildTopBar(const std::string& worldId) {
     }
     const double x = (W - art->getMaxX()) / 2.0;
     interface->setPosition(x, kTopBarY);
+    topBarBottom = kTopBarY + art->getMaxY();
     std::map<std::string, IdBox> regions = art->id;
     if (const auto bar = regions.find(std::string(svgart::box::waveBg)); bar != regions.end()) {
         const IdBox& box = bar->second;
@@ -75,6 +76,11 @@ void MoneyController::buildTopBar(const std::string& worldId) {
         const DataColor& c = parent->world().waveBg;
         waveBg->setColor(c.r, c.g, c.b);
         regions.erase(bar);
+    }
+    if (const auto slot = regions.find(std::string(svgart::box::moneyslot)); slot != regions.end()) {
+        const IdBox& box = slot->second;
+        moneySlot_ = IdBox{box.minX + x, box.minY + kTopBarY, box.maxX + x, box.maxY + kTopBarY};
+        regions.erase(slot);
     }
     for (auto& button : svgRegionButtons(regions, x, kTopBarY, 1.0, callbacks)) {
         add(std::move(button));
@@ -89,8 +95,14 @@ void MoneyController::buildMoneyBox(const std::string& worldId) {
     double artX = 0.0;
     double artY = 0.0;
     if (art) {
-        artX = main.w - art->getMaxX();
-        artY = main.h - 125.0 * r + art->getMaxY();
+        if (moneySlot_) {
+            // Centred in the top bar's slot, clear of the tower and the room buttons at every window shape.
+            artX = (moneySlot_->minX + moneySlot_->maxX - art->getMinX() - art->getMaxX()) / 2.0;
+            artY = (moneySlot_->minY + moneySlot_->maxY - art->getMinY() - art->getMaxY()) / 2.0;
+        } else {
+            artX = main.w - art->getMaxX();
+            artY = main.h - 125.0 * r + art->getMaxY();
+        }
         moneyDisplaySvg->setPosition(artX, artY);
         if (const auto box = art->id.find(std::string(svgart::box::moneybox)); box != art->id.end()) {
             moneyboxX = box->second.maxX + artX;

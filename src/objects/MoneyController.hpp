@@ -5,6 +5,7 @@
 #include "core/SvgLoader.hpp"
 
 #include <memory>
+#include <optional>
 
 namespace zm {
 
@@ -12,8 +13,8 @@ class PauseState;
 class PlayState;
 class StringObject;
 
-/// The level's money and the play screen's fixed interface: the top bar art with its pause region and the
-/// wave bar's frame, and the money box in the lower right with the amount and a dollar sign. It makes the
+/// The level's money and the play screen's fixed interface: the top bar art with its pause region, the wave
+/// bar's frame and the money box with the amount and a dollar sign at the bar's right end. It makes the
 /// level's pause screen and lets escape open it while the play screen is current.
 class MoneyController : public Group {
 public:
@@ -30,6 +31,10 @@ public:
     std::shared_ptr<Object> interface;
     /// The wave bar's background from the top bar's box "waveBg"; the wave schedule adds it to its own group.
     std::shared_ptr<Object> waveBg;
+    /// The bottom edge of the top bar art, in screen pixels (0 without the art).
+    double topBarBottom = 0.0;
+    /// The money box art over the whole screen, fixed to it, placed in the top bar's box "moneyslot"; in the
+    /// lower right when the top bar has no such box.
     std::shared_ptr<Object> moneyDisplaySvg;
     /// Right edge, top and height of the money box art's box "moneybox", in screen pixels.
     double moneyboxX = 0.0;
@@ -55,6 +60,8 @@ public:
 private:
     void buildTopBar(const std::string& worldId);
     void buildMoneyBox(const std::string& worldId);
+    /// The top bar's box "moneyslot" in screen pixels, when the art has one.
+    std::optional<IdBox> moneySlot_;
     /// Keys the escape subscription; it dies with the controller.
     std::shared_ptr<int> keyOwner_ = std::make_shared<int>(0);
 };

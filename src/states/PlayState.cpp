@@ -117,6 +117,7 @@ void PlayState::setUp() {
     waveController = add(std::make_shared<WaveDisplay>(waveData->waves, *enemies, *enemyWorld));
     moneyController = add(std::make_shared<MoneyController>(record.money, this));
     waveController->setup(moneyController->waveBg, moneyController.get());
+    showWholeHotelAtStart();
     pulsers = add(std::make_shared<Pulsers>());
     bullets = add(std::make_shared<BulletGroup>());
     runtime.pd->send(pdmsg::levelStart, {1});

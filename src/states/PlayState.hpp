@@ -172,8 +172,8 @@ public:
     // The play camera.
 
     /// Fits the main camera to the tower's living rooms with margin (design units) around them and the
-    /// interface band above and below, centred across, the tower's bottom just above the button row; tweened
-    /// over a second. Nothing without a living room.
+    /// interface band above and below, centred across, the tower's bottom just above the button row, and its
+    /// top never under the top bar; tweened over a second. Nothing without a living room.
     void fixCameraPosition(double margin = kFitMargin);
     /// A move while no type is held: finger 0, when it went down above the bottom band, drags the view; the
     /// view never shows below the ground plane.
@@ -190,6 +190,14 @@ private:
     void setupBackground();
     void setupPhysics();
     void setupCamera();
+    /// Where fixCameraPosition moves the camera; nothing without a living room.
+    struct CameraView {
+        Vec2 scroll;
+        double zoom = 1.0;
+    };
+    std::optional<CameraView> towerFit(double margin);
+    /// The start view, unless it cuts off the hotel's top: then the fit of the hotel, at once.
+    void showWholeHotelAtStart();
     void setupParticles();
     void addRootRoom();
     void addDragArea();

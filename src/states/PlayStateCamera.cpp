@@ -7,17 +7,20 @@
 #include "core/Tweener.hpp"
 #include "core/quibGlobal.hpp"
 #include "objects/DragArea.hpp"
+#include "objects/MoneyController.hpp"
+#include "room_types/RoomRoot.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace zm {
 
-void PlayState::fixCameraPosition(double margin) {
+std::optional<PlayState::CameraView> PlayState::towerFit(double margin) {
     const auto box = getTowerLimits();
     if (!box) {
-        return;
+        return std::nullopt;
     }
-    Camera& camera = *rt().quibG->camera;
+    const Camera& camera = *rt().quibG->camera;
     const double r = rt().screen.r_scale;
     const double m = margin * r;
     const double band = kInterfaceBand * r;
@@ -26,11 +29,36 @@ void PlayState::fixCameraPosition(double margin) {
     // The widened box must fit across, and down together with an interface band above and below it.
     const double zoomAcross = camera.w / w;
     const double zoomDown = camera.h / (h + 2.0 * band * h / camera.h);
-    const double zoom = std::min(zoomAcross, zoomDown);
+    double zoom = std::min(zoomAcross, zoomDown);
+    // On wide windows the band above the tower is shorter than the top bar: the tower's top stays below it.
+    const double topBar = moneyController ? moneyController->topBarBottom : 0.0;
+    const double below = camera.h - band - topBar;
+    const double tower = box->maxY - box->minY;
+    if (below > 0.0 && tower > 0.0) {
+        zoom = std::min(zoom, below / tower);
+    }
     const double scrollX = (box->minX + box->maxX) / 2.0 - camera.w / (2.0 * zoom);
     // The tower's bottom a band's height above the bottom of the screen, clear of the buttons.
     const double scrollY = box->maxY - camera.h / zoom + band / zoom;
-    camera.zoomTo(scrollX, scrollY, zoom);
+    return CameraView{{scrollX, scrollY}, zoom};
+}
+
+void PlayState::fixCameraPosition(double margin) {
+    if (const auto view = towerFit(margin)) {
+        rt().quibG->camera->zoomTo(view->scroll.x, view->scroll.y, view->zoom);
+    }
+}
+
+void PlayState::showWholeHotelAtStart() {
+    Camera& camera = *rt().quibG->camera;
+    if (rootRoom->pos.y - camera.scroll.y >= 0.0) {
+        return;
+    }
+    // A window too short for the start view (wide ones) would cut the hotel's top off: start fitted instead.
+    if (const auto view = towerFit(kFitMargin)) {
+        camera.scroll = view->scroll;
+        camera.scale = view->zoom;
+    }
 }
 
 void PlayState::panModeHandler(const DragArea& area, double x, double y, int id) {

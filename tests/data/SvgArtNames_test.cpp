@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -333,6 +334,77 @@ TEST_F(SvgArtManifest, ArtHasTheDesignSizesAndPivotsItsUsersAssume) {
     const Bounds saw = bounds(svgart::bossArt(svgart::kSaw));
     EXPECT_NEAR(saw.minX, -saw.maxX, 1);
     EXPECT_NEAR(saw.minY, -saw.maxY, 1);
+}
+
+// The box of a visible shape in art units; interface art places its shapes without transforms.
+std::optional<Bounds> visibleBounds(const pugi::xml_node& shape) {
+    if (shape.attribute("opacity") && shape.attribute("opacity").as_double() == 0.0) {
+        return std::nullopt;
+    }
+    EXPECT_FALSE(shape.attribute("transform")) << shape.name();
+    const auto num = [&](const char* name) { return shape.attribute(name).as_double(); };
+    const std::string name = shape.name();
+    if (name == "rect") {
+        return Bounds{num("x"), num("y"), num("x") + num("width"), num("y") + num("height")};
+    }
+    if (name == "circle") {
+        return Bounds{num("cx") - num("r"), num("cy") - num("r"), num("cx") + num("r"), num("cy") + num("r")};
+    }
+    if (name == "ellipse") {
+        return Bounds{num("cx") - num("rx"), num("cy") - num("ry"), num("cx") + num("rx"), num("cy") + num("ry")};
+    }
+    Bounds b{1e9, 1e9, -1e9, -1e9};
+    for (const std::string& pair : split(shape.attribute("points").value(), ' ')) {
+        const std::vector<std::string> xy = split(pair, ',');
+        b = {std::min(b.minX, std::stod(xy[0])), std::min(b.minY, std::stod(xy[1])), std::max(b.maxX, std::stod(xy[0])),
+             std::max(b.maxY, std::stod(xy[1]))};
+    }
+    return b;
+}
+
+// Shapes of the file, groups entered, that reach into open (shrunk by a unit: bars may tuck under a frame).
+std::vector<std::string> shapesOver(const pugi::xml_node& node, const IdBox& open) {
+    std::vector<std::string> over;
+    for (const pugi::xml_node& child : node.children()) {
+        if (std::string(child.name()) == "g") {
+            if (!child.attribute("opacity") || child.attribute("opacity").as_double() > 0.0) {
+                const auto inner = shapesOver(child, open);
+                over.insert(over.end(), inner.begin(), inner.end());
+            }
+            continue;
+        }
+        const auto b = visibleBounds(child);
+        if (b && b->minX < open.maxX - 1 && b->maxX > open.minX + 1 && b->minY < open.maxY - 1 &&
+            b->maxY > open.minY + 1) {
+            std::ostringstream out;
+            out << "<" << child.name() << "> " << b->minX << "," << b->minY << " to " << b->maxX << "," << b->maxY;
+            over.push_back(out.str());
+        }
+    }
+    return over;
+}
+
+// The wave bar and the boss's bar are drawn under their art, which frames them: the art must leave them open.
+// The money box sits in the top bar's slot.
+TEST_F(SvgArtManifest, BarsUnderTheirArtStayOpenAndTheMoneyBoxFitsItsSlot) {
+    for (std::string_view world : svgart::kWorldIds) {
+        std::vector<std::pair<std::string, std::string_view>> bars{{svgart::topBar(world), svgart::box::waveBg}};
+        for (std::string_view ipad : svgart::kIpadSuffixes) {
+            bars.emplace_back(svgart::bossHealthBar(world, ipad), svgart::box::bosshealth);
+        }
+        for (const auto& [path, id] : bars) {
+            SCOPED_TRACE(path);
+            pugi::xml_document doc;
+            ASSERT_TRUE(doc.load_file(filePath(path).c_str()));
+            const IdBox open = load(path)->id.at(std::string(id));
+            const std::vector<std::string> over = shapesOver(doc.child("svg"), open);
+            EXPECT_TRUE(over.empty()) << over.front() << " covers the bar (" << over.size() << " shapes)";
+        }
+        const auto money = load(svgart::moneyBox(world));
+        const IdBox slot = load(svgart::topBar(world))->id.at(std::string(svgart::box::moneyslot));
+        EXPECT_LE(money->getMaxX() - money->getMinX(), slot.maxX - slot.minX) << world;
+        EXPECT_LE(money->getMaxY() - money->getMinY(), slot.maxY - slot.minY) << world;
+    }
 }
 
 TEST_F(SvgArtManifest, PanelLabelsAndMouthLieInsideTheirArt) {

@@ -28,6 +28,48 @@ TEST(MoneyController, ShowsTheFloorRightAlignedAndKeepsTheExactAmount) {
     EXPECT_EQ(money.moneyDisplay->string, "0");
 }
 
+struct WindowCase {
+    std::string name;
+    int width, height;
+};
+
+class MoneyBoxLayout : public ::testing::TestWithParam<WindowCase> {};
+
+// The box belongs to the fixed interface: in the top bar beside the wave bar, never over the tower's ground or
+// the room buttons, whatever the window's shape.
+TEST_P(MoneyBoxLayout, TheMoneyBoxSitsInTheTopBarRightOfTheWaveBar) {
+    const WindowCase& c = GetParam();
+    PlayFixture play(c.width, c.height);
+    auto state = play.open("5_1");
+    const MoneyController& money = *state->moneyController;
+    const Object& bar = *money.interface;
+    const Object& box = *money.moneyDisplaySvg;
+    ASSERT_TRUE(bar.svg && box.svg);
+    const double left = box.pos.x + box.svg->getMinX(), right = box.pos.x + box.svg->getMaxX();
+    const double top = box.pos.y + box.svg->getMinY(), bottom = box.pos.y + box.svg->getMaxY();
+    EXPECT_GE(left, money.waveBg->pos.x + money.waveBg->w);
+    EXPECT_LE(right, bar.pos.x + bar.svg->getMaxX());
+    EXPECT_GE(top, bar.pos.y);
+    EXPECT_LE(bottom, money.topBarBottom);
+    EXPECT_LE(money.topBarBottom, c.height / 2.0);
+    // The amount and the dollar sign inside the box.
+    const StringObject& amount = *money.moneyDisplay;
+    EXPECT_NEAR(amount.pos.x + amount.w, money.moneyboxX, 1e-9);
+    EXPECT_GT(amount.pos.x, left);
+    EXPECT_GE(amount.pos.y, top);
+    EXPECT_LE(amount.pos.y + amount.h, bottom);
+    const Object& dollar = *money.dollarSign;
+    EXPECT_GT(dollar.pos.x + dollar.w / 2.0, left);
+    EXPECT_LT(dollar.pos.x + dollar.w / 2.0, amount.pos.x);
+    EXPECT_GT(dollar.pos.y + dollar.h / 2.0, top);
+    EXPECT_LT(dollar.pos.y + dollar.h / 2.0, bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayScreen, MoneyBoxLayout,
+                         ::testing::Values(WindowCase{"At800x600", 800, 600}, WindowCase{"At1280x720", 1280, 720},
+                                           WindowCase{"At1920x1080", 1920, 1080}, WindowCase{"At320x480", 320, 480}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(MoneyController, EscapeOpensThePauseScreenOnlyWhileThePlayScreenIsCurrent) {
     PlayFixture play;
     int pauses = 0;

@@ -49,6 +49,74 @@ INSTANTIATE_TEST_SUITE_P(PlayScreen, CameraFit,
                                            FitCase{"ARoomOnTheHotel", 1, 0.9965397, {-0.5556, 98.6806}}),
                          [](const auto& info) { return info.param.name; });
 
+struct WideFitCase {
+    std::string name;
+    int width, height, roomsOnTop;
+};
+
+class WideWindowFit : public ::testing::TestWithParam<WideFitCase> {};
+
+// On wide windows the band above the tower is shorter than the top bar; the fit still shows the whole tower.
+TEST_P(WideWindowFit, TheTowersTopStaysBelowTheTopBarAndItsBottomAboveTheButtons) {
+    const WideFitCase& c = GetParam();
+    PlayFixture play(c.width, c.height);
+    auto state = play.open("1_0");
+    std::shared_ptr<Room> top = state->rootRoom;
+    for (int i = 0; i < c.roomsOnTop; ++i) {
+        top = play.buildOn(*state, top);
+    }
+    state->fixCameraPosition();
+    play.runTweens(1.1);
+    const Camera& camera = play.scene.camera();
+    const auto box = state->getTowerLimits();
+    const double r = play.scene.runtime.screen.r_scale;
+    EXPECT_GE((box->minY - camera.scroll.y) * camera.scale, state->moneyController->topBarBottom - 1e-6);
+    EXPECT_NEAR((box->maxY - camera.scroll.y) * camera.scale, c.height - PlayState::kInterfaceBand * r, 1e-6);
+    EXPECT_NEAR((box->minX + box->maxX) / 2.0, camera.scroll.x + c.width / 2.0 / camera.scale, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayScreen, WideWindowFit,
+                         ::testing::Values(WideFitCase{"TheHotelAloneAt1920x1080", 1920, 1080, 0},
+                                           WideFitCase{"FourFloorsAt1280x720", 1280, 720, 4},
+                                           WideFitCase{"TwelveFloorsAt800x600", 800, 600, 12}),
+                         [](const auto& info) { return info.param.name; });
+
+struct StartCase {
+    std::string name;
+    int width, height;
+    bool fitted;
+};
+
+class StartView : public ::testing::TestWithParam<StartCase> {};
+
+// The view starts with the ground line 97 r_scale above the screen's bottom at zoom 1, unless that cuts off the
+// hotel's top (wide windows): then it starts as the fit of the hotel alone, the whole hotel below the top bar.
+TEST_P(StartView, TheHotelsTopIsOnTheScreenFromTheStart) {
+    const StartCase& c = GetParam();
+    PlayFixture play(c.width, c.height);
+    auto state = play.open("1_0");
+    const Camera& camera = play.scene.camera();
+    const Room& hotel = *state->rootRoom;
+    const double r = play.scene.runtime.screen.r_scale;
+    const double top = (hotel.pos.y - camera.scroll.y) * camera.scale;
+    if (!c.fitted) {
+        EXPECT_EQ(camera.scroll, Vec2(0, 97 * r));
+        EXPECT_DOUBLE_EQ(camera.scale, 1.0);
+        EXPECT_GE(top, 0.0);
+    } else {
+        EXPECT_NEAR(top, state->moneyController->topBarBottom, 1e-6);
+        EXPECT_NEAR((hotel.pos.y + hotel.h - camera.scroll.y) * camera.scale, c.height - 100 * r, 1e-6);
+        EXPECT_FALSE(camera.scaletween);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayScreen, StartView,
+                         ::testing::Values(StartCase{"At320x480", 320, 480, false},
+                                           StartCase{"At800x600", 800, 600, false},
+                                           StartCase{"At1280x720", 1280, 720, true},
+                                           StartCase{"At1920x1080", 1920, 1080, true}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(PlayCamera, ATowerOfNoLivingRoomLeavesTheCameraWhereItIs) {
     PlayFixture play(320, 480);
     auto state = play.open("1_0");

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Packer.hpp"
+#include "core/FrameList.hpp"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace zm::atlas {
@@ -25,15 +25,8 @@ std::vector<std::string> animationFrameNames(const std::string& dataDir);
 /// the rectangle the backdrop loader expects.
 std::vector<PackedSheet> buildSheets(const AtlasJob& job);
 
-/// A frame list is comment lines, then this opening, the frame data as the table-literal writer's text
-/// ("return { frames={ ... } }"), a line break and the closing. The sheet loader recognises the wrapper
-/// and reads only the data between.
-inline constexpr std::string_view kFrameListOpening = "SpriteSheet = {}\n"
-                                                      "SpriteSheet.getSpriteSheetData = function ()\n";
-inline constexpr std::string_view kFrameListClosing = "end\n"
-                                                      "return SpriteSheet\n";
-
-/// The frame list of a packed sheet: its frames in byte order of their names.
+/// The frame list of a packed sheet (between kFrameListOpening and kFrameListClosing, data in the
+/// table-literal writer's style): its frames in byte order of their names.
 std::string frameListText(const PackedSheet& sheet);
 
 /// Builds every sheet and writes "<bundle>/zellMorvo_/assets/<sheet>@2x.png" and

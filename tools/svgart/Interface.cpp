@@ -85,34 +85,39 @@ void ropes(Canvas& c, double x1, double x2, double bottom) {
 
 Canvas topBar(const Palette& p) {
     Canvas c(600, 96);
-    const Color bar = mix(p.bottom, kWhite, 0.15);
-    c.oround(4, 4, 592, 84, 24, bar, 4);
-    c.round(14, 10, 572, 10, 5, lighter(bar, 0.4));
+    const Color face = mix(p.bottom, kWhite, 0.15);
+    const Color well = darker(face, 0.45);
+    // The wave bar's blocks are drawn under this picture: its box stays open, framed by the well.
+    const Box slot{108, 42, 268, 24};
+    const Box body{4, 4, 592, 84};
+    frameAround(c, body.grown(4), 26, slot, kInk);
+    frameAround(c, body, 22, slot, face);
+    c.round(14, 10, 572, 10, 5, lighter(face, 0.4));
+    frameAround(c, slot.grown(11), 11, slot, kInk);
+    frameAround(c, slot.grown(8), 8, slot, well);
+    frameAround(c, slot.grown(2), 0, slot, kInk);
+    // The bar reaches one unit under the frame, so no seam opens at its edges.
+    const Box bar = slot.grown(1);
+    c.region(box::waveBg, bar.x, bar.y, bar.w, bar.h);
     // Pause button.
     c.ocircle(48, 46, 30, kCream, 4);
     c.rect(36, 32, 8, 28, kInk);
     c.rect(52, 32, 8, 28, kInk);
     c.region(box::pausebutton, 14, 12, 68, 68);
-    // Wave bar well: the bar's blocks fill the box, the frame sits round it.
-    c.oround(104, 34, 420, 40, 10, darker(bar, 0.45), 4);
-    c.region(box::waveBg, 112, 42, 404, 24);
-    // A reception bell at the end of the bar.
-    c.oellipse(560, 54, 22, 6, kSteel, 3);
-    c.ocircle(560, 44, 16, kGold, 3);
-    c.rect(544, 44, 32, 8, kGold);
-    c.ocircle(560, 27, 4, kGold, 2);
-    c.circle(554, 38, 4, lighter(kGold, 0.6));
+    // The money box sits in a recess at the right end.
+    c.round(392, 16, 200, 60, 18, darker(face, 0.18));
+    c.region(box::moneyslot, 396, 20, 192, 52);
     return c;
 }
 
 Canvas moneyBox(const Palette& p) {
-    Canvas c(220, 50);
-    c.oround(3, 3, 214, 44, 16, mix(p.bottom, kWhite, 0.2), 3);
-    c.ocircle(28, 25, 17, kGold, 3);
-    c.circle(23, 20, 5, lighter(kGold, 0.6));
-    c.region(box::dollarbox, 10, 7, 36, 36);
-    c.round(54, 10, 154, 30, 8, kCream);
-    c.region(box::moneybox, 58, 12, 146, 26);
+    Canvas c(192, 52);
+    c.oround(3, 3, 186, 46, 16, mix(p.bottom, kWhite, 0.2), 3);
+    c.ocircle(27, 26, 17, kGold, 3);
+    c.circle(22, 21, 5, lighter(kGold, 0.6));
+    c.region(box::dollarbox, 9, 8, 36, 36);
+    c.round(52, 10, 130, 32, 8, kCream);
+    c.region(box::moneybox, 56, 12, 122, 28);
     return c;
 }
 
@@ -126,7 +131,7 @@ Canvas bossHealthBar(const Palette& p, bool ipad) {
         const double g = pass == 0 ? 4 : 0;
         const Color col = pass == 0 ? kInk : frame;
         c.round(bx - 10 - g, top - g, bw + 20 + 2 * g, 14 + g, 7, col);
-        c.round(bx - 10 - g, by + bh - g, bw + 20 + 2 * g, 14 + 2 * g, 7, col);
+        c.round(bx - 10 - g, by + bh, bw + 20 + 2 * g, 14 + g, 7, col);
         c.rect(bx - 10 - g, top - g, 10 + g, h + 2 * g, col);
         c.rect(bx + bw, top - g, 10 + g, h + 2 * g, col);
     }

@@ -6,7 +6,33 @@
 namespace zm::art {
 
 namespace {
+
 constexpr double kPi = std::numbers::pi;
+
+/// The quarter of a disc about centre that points to (dx, dy) (each -1 or 1), as three fans of quads.
+void quarterDisc(Canvas& c, Pt centre, double r, double dx, double dy, Color fill) {
+    const auto at = [&](double a) { return Pt{centre.x + dx * r * std::cos(a), centre.y + dy * r * std::sin(a)}; };
+    constexpr int kFans = 3;
+    constexpr double kStep = kPi / 2 / kFans;
+    for (int i = 0; i < kFans; ++i) {
+        c.quad(centre, at(i * kStep), at((i + 0.5) * kStep), at((i + 1) * kStep), fill);
+    }
+}
+
+} // namespace
+
+void frameAround(Canvas& c, Box o, double r, Box hole, Color fill) {
+    const double right = o.x + o.w, bottom = o.y + o.h;
+    c.rect(o.x + r, o.y, o.w - 2 * r, hole.y - o.y, fill);
+    c.rect(o.x + r, hole.y + hole.h, o.w - 2 * r, bottom - hole.y - hole.h, fill);
+    c.rect(o.x, o.y + r, hole.x - o.x, o.h - 2 * r, fill);
+    c.rect(hole.x + hole.w, o.y + r, right - hole.x - hole.w, o.h - 2 * r, fill);
+    if (r > 0) {
+        quarterDisc(c, {o.x + r, o.y + r}, r, -1, -1, fill);
+        quarterDisc(c, {right - r, o.y + r}, r, 1, -1, fill);
+        quarterDisc(c, {o.x + r, bottom - r}, r, -1, 1, fill);
+        quarterDisc(c, {right - r, bottom - r}, r, 1, 1, fill);
+    }
 }
 
 void roomShell(Canvas& c, Color wall, Color trim, Color floor) {

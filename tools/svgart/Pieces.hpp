@@ -7,6 +7,16 @@
 
 namespace zm::art {
 
+/// A rectangle in art units.
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;
+    Box grown(double by) const { return {x - by, y - by, w + 2 * by, h + 2 * by}; }
+};
+
+/// outer with its corners rounded by r, and hole (inside it) left open, so that what is drawn under the
+/// picture shows through. r must not exceed the frame's width on any side of the hole.
+void frameAround(Canvas& c, Box outer, double r, Box hole, Color fill);
+
 /// The 120 x 120 box of a room: ink frame, wall, ceiling trim and floor, all inside the box.
 void roomShell(Canvas& c, Color wall, Color trim, Color floor);
 /// A framed window with a glint.

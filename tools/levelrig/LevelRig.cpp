@@ -1,0 +1,102 @@
+#include "LevelRig.hpp"
+
+#include "data/GameData.hpp"
+#include "data/LevelRecord.hpp"
+#include "engine/FrameClock.hpp"
+#include "engine/quibGraphics.hpp"
+#include "engine/quibRenderer.hpp"
+#include "models/PlayerModel.hpp"
+#include "states/LevelScreens.hpp"
+#include "states/PlayState.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace zm {
+
+std::optional<CoreOptions> levelCoreOptions(const LevelRigOptions& rig, std::string* error) {
+    auto record = LevelRecord::load(rig.bundleRoot, levelBaseName(rig.level));
+    if (!record) {
+        *error = record.error;
+        return std::nullopt;
+    }
+    CoreOptions options;
+    options.bundleRoot = rig.bundleRoot;
+    std::error_code failed;
+    const auto docs = std::filesystem::temp_directory_path(failed) / rig.name;
+    std::filesystem::create_directories(docs, failed);
+    if (failed) {
+        *error = "cannot make the documents folder " + docs.string() + ": " + failed.message();
+        return std::nullopt;
+    }
+    options.docRoot = docs.string() + "/";
+    options.audio.noAudio = true;
+    options.audio.fixedStep = true;
+    options.loadDataTables = installGameData;
+    LevelScreens screens = defaultLevelScreens();
+    if (!rig.storyCard) {
+        screens.storyCard = nullptr;
+    }
+    options.titleScreen = [level = std::make_shared<LevelRecord>(std::move(*record.value)), prepare = rig.prepare,
+                           screens = std::move(screens)] {
+        Runtime& rt = zm::rt();
+        rt.player = std::make_shared<PlayerModel>();
+        if (const World* world = rt.data->worlds.worldOfLevel(level->baseName)) {
+            rt.player->currentWorld = world;
+        }
+        auto state = PlayState::create(level, screens);
+        if (prepare) {
+            prepare(*state);
+        }
+        return state;
+    };
+    return options;
+}
+
+int runLevelInWindow(const LevelRigOptions& rig, const WindowOptions& window, HostOptions host,
+                     const std::function<void(Core&)>& started) {
+    const char* name = rig.name.c_str();
+    std::string error;
+    auto options = levelCoreOptions(rig, &error);
+    if (!options) {
+        std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+        return 2;
+    }
+    auto backend = SdlBackend::open(window, &error);
+    if (!backend) {
+        std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+        return 1;
+    }
+    auto graphics = std::make_shared<quibGraphics>(std::move(backend), std::make_unique<FixedStepClock>());
+    auto game = Core::start(graphics, std::move(*options), &error);
+    if (!game) {
+        std::fprintf(stderr, "%s: start-up failed: %s\n", name, error.c_str());
+        return 1;
+    }
+    if (started) {
+        started(*game);
+    }
+    host.paced = false;
+    return runHost(*graphics, *game->runtime().render, *game, host);
+}
+
+int levelShotMain(const std::string& name, const std::string& bundleRoot, std::function<void(PlayState&)> prepare,
+                  int argc, char** argv) {
+    if (argc != 4 && argc != 6) {
+        std::fprintf(stderr, "usage: %s LEVEL SECONDS OUT.png [WIDTH HEIGHT]\n", name.c_str());
+        return 2;
+    }
+    WindowOptions window;
+    if (argc == 6) {
+        window.width = std::atoi(argv[4]);
+        window.height = std::atoi(argv[5]);
+    }
+    HostOptions host;
+    host.frames = static_cast<long>(std::atof(argv[2]) * 60.0) + 2; // start-up takes two frames
+    host.screenshot = argv[3];
+    return runLevelInWindow({name, bundleRoot, argv[1], std::move(prepare)}, window, host);
+}
+
+} // namespace zm
