@@ -172,6 +172,29 @@ TEST(TableReader, RejectsTextOutsideTheGrammarWithLineAndReason) {
     }
 }
 
+// Line breaks count wherever they stand: between tokens, in comments, inside a bracketed key and escaped in a
+// text, with or without a carriage return.
+TEST(TableReader, NamesTheLineOfTheFaultAfterBreaksOfEveryKind) {
+    struct Case {
+        std::string_view text;
+        std::string_view error;
+    };
+    const Case cases[] = {
+        {"return {\n  -- a comment\n  x = 1,\n  y = \"a\\\nb\\q\"\n}", "line 5: invalid escape '\\q'"},
+        {"return {\r\n x = 1\r\n y = 2 }", "line 3: expected ',' or ';' or '}' to close the record opened on line 1"},
+        {"return {\n [\n\"k\"\n] = \n}", "line 5: expected a value, found '}'"},
+        {"local t = {\n a = {\n  1,\n  2\n  3 } }", "line 5: expected ',' or ';' or '}' to close the record opened on "
+                                                    "line 2, found the number 3"},
+        {"return {\n  x = \"a\\\r\nb\\\n\\\rc\\xZZ\" }", "line 4: expected two hexadecimal digits"},
+        {"return \"a\\\n\\\n", "line 1: unfinished text"},
+        {"local a = {}\n\na\n.b\n.c = 1", "line 3: a.b is nil, not a record"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = readError(c.text);
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.text << "\n  gave: " << error;
+    }
+}
+
 TEST(TableReader, EnforcesItsLimits) {
     std::string deep = "return ";
     for (int i = 0; i < 101; ++i) {
