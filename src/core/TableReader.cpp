@@ -970,41 +970,77 @@ private:
 
     // Rejects a result nested deeper than the limit. Needed only when the text stored a named record inside
     // another or assigned through a path; otherwise the records are as deep as the text's own nesting.
+    // Depth first, with one frame per record on the current path; the records form no cycle (refuseCycle saw to
+    // that). Only a record held in more than one place can be met twice, so only such heights are remembered.
     void checkHeight(const TableText& result) {
-        std::unordered_map<const Record*, int> height;
+        struct Frame {
+            const Record* record;
+            bool shared;
+            std::size_t next = 0; // the child to visit next, as nextChild counts them
+            int height = 1;       // so far, from the children visited
+        };
+        std::unordered_map<const Record*, int> sharedHeights;
+        std::vector<Frame> path;
+        const auto tooDeep = [this] {
+            throw SyntaxError{"records nested deeper than " + std::to_string(limits_.maxDepth) + " levels"};
+        };
         const auto measure = [&](const Value& root) {
             if (!root.isRecord()) {
                 return;
             }
-            // Post-order walk; the records form no cycle (refuseCycle saw to that).
-            std::vector<std::pair<const Record*, bool>> stack{{root.asRecord().get(), false}};
-            while (!stack.empty()) {
-                auto [record, childrenDone] = stack.back();
-                stack.pop_back();
-                if (childrenDone) {
-                    int h = 1;
-                    forEachChild(*record, [&](const Record* child) { h = std::max(h, height[child] + 1); });
-                    if (h > limits_.maxDepth) {
-                        throw SyntaxError{"records nested deeper than " + std::to_string(limits_.maxDepth) + " levels"};
+            path.push_back({root.asRecord().get(), true});
+            while (!path.empty()) {
+                Frame& frame = path.back();
+                if (const RecordPtr* child = nextChild(*frame.record, frame.next)) {
+                    const bool shared = child->use_count() > 1;
+                    const auto known = shared ? sharedHeights.find(child->get()) : sharedHeights.end();
+                    if (known != sharedHeights.end()) {
+                        frame.height = std::max(frame.height, known->second + 1);
+                    } else if (path.size() >= static_cast<std::size_t>(limits_.maxDepth)) {
+                        tooDeep();
+                    } else {
+                        path.push_back({child->get(), shared});
                     }
-                    height[record] = h;
                     continue;
                 }
-                if (height.count(record)) {
-                    continue;
+                const Frame done = frame;
+                path.pop_back();
+                if (done.height > limits_.maxDepth) {
+                    tooDeep();
                 }
-                stack.emplace_back(record, true);
-                forEachChild(*record, [&](const Record* child) {
-                    if (!height.count(child)) {
-                        stack.emplace_back(child, false);
-                    }
-                });
+                if (done.shared) {
+                    sharedHeights.emplace(done.record, done.height);
+                }
+                if (!path.empty()) {
+                    path.back().height = std::max(path.back().height, done.height + 1);
+                }
             }
         };
         measure(result.value);
         for (const auto& global : result.globals) {
             measure(global.second);
         }
+    }
+
+    // The records a record holds, one per call: its behaviour record, then those among its items and entries.
+    // position counts through all three and moves past the child returned; null after the last.
+    static const RecordPtr* nextChild(const Record& record, std::size_t& position) {
+        const std::span<const Value> items = record.items();
+        const std::span<const Record::Entry> keyed = record.keyed();
+        while (position < 1 + items.size() + keyed.size()) {
+            const std::size_t at = position++;
+            if (at == 0) {
+                if (record.behaviour()) {
+                    return &record.behaviour();
+                }
+                continue;
+            }
+            const Value& value = at <= items.size() ? items[at - 1] : keyed[at - 1 - items.size()].second;
+            if (value.isRecord()) {
+                return &value.asRecord();
+            }
+        }
+        return nullptr;
     }
 
     Lexer lex_;

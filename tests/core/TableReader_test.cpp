@@ -210,6 +210,15 @@ TEST(TableReader, EnforcesItsLimits) {
     EXPECT_TRUE(readTableLiteral(chain)) << "a deep chain that is not returned does no harm";
     EXPECT_NE(readError(chain + "return a120").find("records nested deeper than 100 levels"), std::string::npos);
 
+    // A record shared along many paths is measured once: this ladder has 2^99 paths from top to bottom.
+    std::string ladder = "local a1 = {}\n";
+    for (int i = 2; i <= 101; ++i) {
+        ladder +=
+            "local a" + std::to_string(i) + " = { a" + std::to_string(i - 1) + ", a" + std::to_string(i - 1) + " }\n";
+    }
+    EXPECT_TRUE(readTableLiteral(ladder + "return a100")) << "100 levels are within the limit";
+    EXPECT_NE(readError(ladder + "return a101").find("records nested deeper than 100 levels"), std::string::npos);
+
     // Calls and paths nest without records; they are bounded too.
     std::string calls = "local t = {}\nreturn ";
     for (int i = 0; i < 300; ++i) {
