@@ -22,6 +22,10 @@ bool isInteger(double n) {
     return std::floor(n) == n;
 }
 
+bool usableKey(const Value& key) {
+    return key.isBoolean() || key.isText() || (key.isNumber() && !std::isnan(key.asNumber()));
+}
+
 } // namespace
 
 std::string_view kindName(ValueKind kind) {
@@ -301,7 +305,9 @@ Record::~Record() {
         }
     }
     destroyContents();
-    ::operator delete(heapStorage_);
+    if (heapStorage_ != nullptr) {
+        ::operator delete(heapStorage_);
+    }
 }
 
 bool Record::holdsRecords() const {
@@ -355,14 +361,6 @@ RecordPtr Record::fromItems(std::span<Value> items) {
 
 namespace {
 
-bool usableKey(const Value& key) {
-    return key.isBoolean() || key.isText() || (key.isNumber() && !std::isnan(key.asNumber()));
-}
-
-} // namespace
-
-namespace {
-
 constexpr std::uint32_t kInsertionSortLimit = 16;
 
 // Sorts the positions of entries by key, equal keys in their written order; returns whether a key repeats.
@@ -371,13 +369,10 @@ bool sortPositions(std::span<const Record::Entry> entries, std::uint32_t* order)
     const auto compare = [&](std::uint32_t a, std::uint32_t b) {
         return compareKeysQuickly(entries[a].first, entries[b].first);
     };
-    for (std::uint32_t i = 0; i < n; ++i) {
-        order[i] = i;
-    }
     if (n <= kInsertionSortLimit) {
         // Each entry stops at the first key not above its own, so an equal key is always met.
         bool repeats = false;
-        for (std::uint32_t i = 1; i < n; ++i) {
+        for (std::uint32_t i = 0; i < n; ++i) {
             std::uint32_t j = i;
             for (; j > 0; --j) {
                 const int c = compare(i, order[j - 1]);
@@ -390,6 +385,9 @@ bool sortPositions(std::span<const Record::Entry> entries, std::uint32_t* order)
             order[j] = i;
         }
         return repeats;
+    }
+    for (std::uint32_t i = 0; i < n; ++i) {
+        order[i] = i;
     }
     // Text the writer made lists its keys in order already.
     std::uint32_t ordered = 1;
@@ -411,23 +409,35 @@ bool sortPositions(std::span<const Record::Entry> entries, std::uint32_t* order)
     return false;
 }
 
-// How many of the sorted keys form the list part: 1, 2, ... without a gap; fractions between them stay keyed.
-std::uint32_t countListed(std::span<const Record::Entry> entries, const std::uint32_t* order, std::uint32_t kept) {
-    std::uint32_t listed = 0;
-    double next = 1.0;
-    for (std::uint32_t i = 0; i < kept; ++i) {
-        const Value& key = entries[order[i]].first;
-        if (!key.isNumber() || key.asNumber() < 1.0) {
+struct Kept {
+    std::uint32_t count = 0;  // entries the record holds
+    std::uint32_t listed = 0; // of them, the keys 1, 2, ... without a gap: the list part
+};
+
+// Keeps, at the front of the sorted positions, the entries a record holds: the last of equal keys, without nil
+// values and unusable keys. Fractions between the listed keys stay keyed.
+Kept keepEntries(std::span<const Record::Entry> entries, std::uint32_t* order, bool repeats) {
+    const auto n = static_cast<std::uint32_t>(entries.size());
+    Kept kept;
+    bool listing = true;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const Record::Entry& entry = entries[order[i]];
+        if (repeats && i + 1 < n && compareKeysQuickly(entry.first, entries[order[i + 1]].first) == 0) {
             continue;
         }
-        if (key.asNumber() == next) {
-            ++listed;
-            next += 1.0;
-        } else if (isInteger(key.asNumber())) {
-            break;
+        if (entry.second.isNil() || !usableKey(entry.first)) {
+            continue;
+        }
+        order[kept.count++] = order[i];
+        if (listing && entry.first.isNumber() && entry.first.asNumber() >= 1.0) {
+            if (entry.first.asNumber() == static_cast<double>(kept.listed + 1)) {
+                ++kept.listed;
+            } else {
+                listing = !isInteger(entry.first.asNumber());
+            }
         }
     }
-    return listed;
+    return kept;
 }
 
 } // namespace
@@ -439,36 +449,26 @@ RecordPtr Record::fromEntries(std::span<Entry> entries) {
     std::vector<std::uint32_t> heapOrder;
     std::uint32_t* order = stackOrder.data();
     if (entries.size() > kOnStack) {
-        heapOrder.resize(entries.size());
+        heapOrder.resize(checkedCount(entries.size()));
         order = heapOrder.data();
     }
-    const std::uint32_t n = checkedCount(entries.size());
     const bool repeats = sortPositions(entries, order);
-    // Of equal keys the last one written wins; nil values and unusable keys are dropped.
-    std::uint32_t kept = 0;
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const Entry& entry = entries[order[i]];
-        if (repeats && i + 1 < n && compareKeysQuickly(entry.first, entries[order[i + 1]].first) == 0) {
-            continue;
-        }
-        if (!entry.second.isNil() && usableKey(entry.first)) {
-            order[kept++] = order[i];
-        }
-    }
-    const std::uint32_t listed = countListed(entries, order, kept);
-    auto record = withRoom(listed, kept - listed);
-    for (std::uint32_t i = 0; i < kept; ++i) {
-        Entry& entry = entries[order[i]];
-        // The listed keys come in order among the sorted ones: 1, 2, ... listed.
-        if (record->itemCount_ < listed && entry.first.isNumber() &&
-            entry.first.asNumber() == static_cast<double>(record->itemCount_ + 1)) {
-            new (record->items_ + record->itemCount_) Value(std::move(entry.second));
-            ++record->itemCount_;
+    const Kept kept = keepEntries(entries, order, repeats);
+    auto record = withRoom(kept.listed, kept.count - kept.listed);
+    Value* item = record->items_;
+    Entry* entry = record->entries_;
+    // The listed keys come first among the positive numbers, in order.
+    for (std::uint32_t i = 0; i < kept.count; ++i) {
+        Entry& source = entries[order[i]];
+        if (item != record->items_ + kept.listed && source.first.isNumber() &&
+            source.first.asNumber() == static_cast<double>(item - record->items_ + 1)) {
+            new (item++) Value(std::move(source.second));
         } else {
-            new (record->entries_ + record->entryCount_) Entry(std::move(entry));
-            ++record->entryCount_;
+            new (entry++) Entry(std::move(source));
         }
     }
+    record->itemCount_ = kept.listed;
+    record->entryCount_ = kept.count - kept.listed;
     return record;
 }
 

@@ -156,12 +156,30 @@ private:
         char* data;
         std::size_t size;
     };
+    // Copies n <= 16 bytes in at most two overlapping moves: a call to memcpy costs more than a short key.
+    static void copyShort(char* to, const char* from, std::size_t n) noexcept {
+        if (n >= 8) {
+            copyBytesOf<std::uint64_t>(to, from, n);
+        } else if (n >= 4) {
+            copyBytesOf<std::uint32_t>(to, from, n);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
+    }
+    template <class Word> static void copyBytesOf(char* to, const char* from, std::size_t n) noexcept {
+        Word head;
+        Word tail;
+        std::memcpy(&head, from, sizeof(Word));
+        std::memcpy(&tail, from + n - sizeof(Word), sizeof(Word));
+        std::memcpy(to, &head, sizeof(Word));
+        std::memcpy(to + n - sizeof(Word), &tail, sizeof(Word));
+    }
     void setText(std::string_view text) {
         if (text.size() <= kInlineText) {
             textSize_ = static_cast<std::uint8_t>(text.size());
-            if (!text.empty()) {
-                std::memcpy(inlineText_, text.data(), text.size());
-            }
+            copyShort(inlineText_, text.data(), text.size());
         } else {
             textSize_ = kHeapText;
             heapText_.data = new char[text.size()];

@@ -36,10 +36,10 @@ TEST(Value, TypedReadsFallBackOnOtherKinds) {
 
 // Short texts live inside the value and longer ones on the heap; both must copy, move and compare alike.
 TEST(Value, TextsOfEveryLengthCopyAndMoveIntact) {
-    for (const std::size_t length : {0u, 1u, 15u, 16u, 17u, 40u}) {
-        std::string bytes(length, 'k');
-        if (length > 0) {
-            bytes[length / 2] = '\0';
+    for (const std::size_t length : {0u, 1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 40u}) {
+        std::string bytes;
+        for (std::size_t i = 0; i < length; ++i) {
+            bytes += static_cast<char>(i == length / 2 ? '\0' : 'a' + i);
         }
         Value original(bytes);
         const Value copy = original;
