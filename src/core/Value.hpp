@@ -30,8 +30,8 @@ std::string_view kindName(ValueKind kind);
 /// Records must not contain themselves (the reader rejects text that would make a cycle).
 class Value {
 public:
-    Value() noexcept {}
-    Value(std::nullptr_t) noexcept {}
+    Value() noexcept : number_(0.0) {}
+    Value(std::nullptr_t) noexcept : number_(0.0) {}
     Value(bool b) noexcept : boolean_(b), kind_(ValueKind::Boolean) {}
     Value(double n) noexcept : number_(n), kind_(ValueKind::Number) {}
     Value(int n) noexcept : Value(static_cast<double>(n)) {}
@@ -190,7 +190,7 @@ private:
     }
 
     union {
-        char inlineText_[kInlineText] = {};
+        char inlineText_[kInlineText];
         bool boolean_;
         double number_;
         HeapText heapText_;
