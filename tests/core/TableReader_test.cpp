@@ -165,21 +165,8 @@ TEST(TableReader, RejectsTextOutsideTheGrammarWithLineAndReason) {
         {"local a = {}\na = { a }\na[1].x = a", "line 3: storing a[1].x would make a record contain itself"},
         {"local a = {}\nsetmetatable(a, a)", "line 2: storing the behaviour record would make a record contain itself"},
         {"return load(1)", "line 1: expected the quoted code of a function, found the number 1"},
-    };
-    for (const Case& c : cases) {
-        const std::string error = readError(c.text);
-        EXPECT_NE(error.find(c.error), std::string::npos) << c.text << "\n  gave: " << error;
-    }
-}
-
-// Line breaks count wherever they stand: between tokens, in comments, inside a bracketed key and escaped in a
-// text, with or without a carriage return.
-TEST(TableReader, NamesTheLineOfTheFaultAfterBreaksOfEveryKind) {
-    struct Case {
-        std::string_view text;
-        std::string_view error;
-    };
-    const Case cases[] = {
+        // Line breaks count wherever they stand: between tokens, in comments, inside a bracketed key and escaped
+        // in a text, with or without a carriage return.
         {"return {\n  -- a comment\n  x = 1,\n  y = \"a\\\nb\\q\"\n}", "line 5: invalid escape '\\q'"},
         {"return {\r\n x = 1\r\n y = 2 }", "line 3: expected ',' or ';' or '}' to close the record opened on line 1"},
         {"return {\n [\n\"k\"\n] = \n}", "line 5: expected a value, found '}'"},
