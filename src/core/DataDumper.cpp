@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <unordered_map>
@@ -22,6 +23,15 @@ constexpr std::size_t kAttachMeasure = 16;
 constexpr std::array<std::string_view, 21> kReservedWords = {
     "and",   "break", "do",  "else", "elseif", "end",    "false", "for",  "function", "if",   "in",
     "local", "nil",   "not", "or",   "repeat", "return", "then",  "true", "until",    "while"};
+
+// For each first letter from a to z, the lengths of the reserved words that start with it, one bit each.
+constexpr std::array<std::uint16_t, 26> kReservedLengths = [] {
+    std::array<std::uint16_t, 26> lengths{};
+    for (const std::string_view word : kReservedWords) {
+        lengths[static_cast<std::size_t>(word[0] - 'a')] |= static_cast<std::uint16_t>(1u << word.size());
+    }
+    return lengths;
+}();
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
@@ -274,9 +284,10 @@ bool isIdentifier(std::string_view text) {
 }
 
 bool isReservedWord(std::string_view text) {
-    // Every reserved word is two to eight lower-case letters; the reader asks for each name key, and most
-    // keys fail that test before any comparison.
-    if (text.size() < 2 || text.size() > 8 || text[0] < 'a' || text[0] > 'w') {
+    // The reader asks for each name key, and nearly every key fails on its first letter and length before any
+    // comparison.
+    if (text.size() > 15 || text.empty() || text[0] < 'a' || text[0] > 'z' ||
+        ((kReservedLengths[static_cast<std::size_t>(text[0] - 'a')] >> text.size()) & 1u) == 0) {
         return false;
     }
     return std::find(kReservedWords.begin(), kReservedWords.end(), text) != kReservedWords.end();

@@ -30,13 +30,12 @@ enum class Tok : std::uint8_t { End, Name, Number, Text, Symbol };
 
 struct Token {
     Tok kind = Tok::End;
-    char symbol = 0;
-    std::string_view raw; // the token as it stands in the text
+    char symbol = 0;      // the character of a symbol token; 0 for every other kind
+    std::string_view raw; // the token as it stands in the text; empty at the end, placed there
     double number = 0.0;
     std::string_view plainText; // a quoted text without escapes, as it stands between its quotes
     std::string text;           // a quoted text with escapes, after them
     bool escaped = false;
-    int line = 1;
 };
 
 // Thrown inside the reader only; readTableLiteral turns it into the error of its result.
@@ -45,7 +44,7 @@ struct SyntaxError {
 };
 
 enum CharClass : std::uint8_t {
-    kSpace = 1,     // blanks other than the line break
+    kSpace = 1,     // blanks, the line break among them
     kNameStart = 2, // letters and "_"
     kDigit = 4,
     kTextStop = 8, // ends a run of plain text bytes: quotes, backslash, line break
@@ -54,7 +53,7 @@ enum CharClass : std::uint8_t {
 
 constexpr std::array<std::uint8_t, 256> makeClasses() {
     std::array<std::uint8_t, 256> classes{};
-    for (const char c : {' ', '\t', '\r', '\f', '\v'}) {
+    for (const char c : {' ', '\t', '\r', '\f', '\v', '\n'}) {
         classes[static_cast<unsigned char>(c)] |= kSpace;
     }
     for (int c = 'a'; c <= 'z'; ++c) {
@@ -105,10 +104,12 @@ std::string describe(const Token& token) {
     return "'" + std::string(token.raw) + "'";
 }
 
+// Line numbers are worked out only for an error, from the position where it lies: the common path keeps no
+// count of line breaks.
 class Lexer {
 public:
     Lexer(std::string_view text, const ReadLimits& limits)
-        : p_(text.data()), end_(text.data() + text.size()), limits_(limits) {
+        : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), limits_(limits) {
         advance();
     }
 
@@ -117,57 +118,63 @@ public:
     std::string takeText() { return token_.escaped ? std::move(token_.text) : std::string(token_.plainText); }
     /// The current text token's bytes, valid until advancing.
     std::string_view textView() const { return token_.escaped ? std::string_view(token_.text) : token_.plainText; }
-    int line() const { return token_.line; }
+    /// Where the current token starts; lineAt() tells its line.
+    const char* position() const { return token_.raw.data(); }
+    int lineAt(const char* position) const { return 1 + static_cast<int>(std::count(begin_, position, '\n')); }
 
-    [[noreturn, gnu::noinline, gnu::cold]] void fail(const std::string& what) const {
-        throw SyntaxError{"line " + std::to_string(token_.line) + ": " + what};
+    [[noreturn, gnu::noinline, gnu::cold]] void failAt(const char* position, const std::string& what) const {
+        throw SyntaxError{"line " + std::to_string(lineAt(position)) + ": " + what};
     }
+    [[noreturn]] void fail(const std::string& what) const { failAt(position(), what); }
     [[noreturn, gnu::noinline, gnu::cold]] void expected(std::string_view what) const {
         fail("expected " + std::string(what) + ", found " + describe(token_));
     }
 
-    bool atSymbol(char c) const { return token_.kind == Tok::Symbol && token_.symbol == c; }
+    bool atSymbol(char c) const { return token_.symbol == c; }
     bool atName(std::string_view name) const { return token_.kind == Tok::Name && token_.raw == name; }
     // The next character after the current token, skipping nothing: tells "a = " from "a == ".
     bool nextSymbolIs(char c) {
-        skipSpace();
+        p_ = skipSpace(p_);
         return p_ < end_ && *p_ == c;
     }
 
-    // With the current token a "[" and the text after it shaped like `"key"] =` (any quotes, no escapes),
-    // takes the key and moves to the token after the "="; otherwise changes nothing and returns false.
-    // The data files write nearly every key so; this saves three rounds of the general tokenizer.
-    bool takeBracketedTextKey(std::string_view& key) {
-        const char* p = p_;
-        const char* end = end_;
-        while (p < end && has(*p, kSpace)) {
-            ++p;
-        }
-        if (p >= end || (*p != '"' && *p != '\'')) {
+    // With the current token a "[" and the text after it shaped like `"key"] =` (any quotes, no escapes) or
+    // `12] =` (a whole number of up to 15 digits), sets key and moves to the token after the "="; otherwise
+    // changes nothing and returns false. The data files write nearly every key so; this saves three rounds of
+    // the general tokenizer.
+    bool takeBracketedKey(Value& key) {
+        const char* p = skipBlanks(p_);
+        if (p >= end_) {
             return false;
         }
-        const char quote = *p++;
-        const char* text = p;
-        p = skipPlainText(p, quote);
-        if (p >= end || *p != quote || static_cast<std::size_t>(p - text) > limits_.maxTextBytes) {
+        if (*p == '"' || *p == '\'') {
+            const char quote = *p++;
+            const char* text = p;
+            p = skipPlainText(p, quote);
+            if (p >= end_ || *p != quote || static_cast<std::size_t>(p - text) > limits_.maxTextBytes) {
+                return false;
+            }
+            const std::string_view bytes(text, static_cast<std::size_t>(p - text));
+            p = closeBracketedKey(p + 1);
+            if (p == nullptr) {
+                return false;
+            }
+            key = Value(bytes);
+        } else if (isDigitChar(*p)) {
+            std::int64_t whole = 0;
+            const char* digits = p;
+            while (p < end_ && isDigitChar(*p) && p - digits < 15) {
+                whole = whole * 10 + (*p++ - '0');
+            }
+            p = closeBracketedKey(p);
+            if (p == nullptr) {
+                return false;
+            }
+            key = Value(static_cast<double>(whole));
+        } else {
             return false;
         }
-        key = std::string_view(text, static_cast<std::size_t>(p - text));
-        ++p;
-        while (p < end && has(*p, kSpace)) {
-            ++p;
-        }
-        if (p >= end || *p != ']') {
-            return false;
-        }
-        ++p;
-        while (p < end && has(*p, kSpace)) {
-            ++p;
-        }
-        if (p >= end || *p != '=') {
-            return false;
-        }
-        p_ = p + 1;
+        p_ = p;
         advance();
         return true;
     }
@@ -185,67 +192,49 @@ public:
         advance();
     }
 
+    // Symbols, the most frequent tokens, are read inline; the other kinds out of line.
     void advance() {
-        skipSpace();
-        token_.line = line_;
-        const char* p = p_;
-        if (p >= end_) {
-            token_.kind = Tok::End;
-            token_.raw = {};
-            return;
-        }
-        const char c = *p;
-        if (isNameStart(c)) {
-            const char* end = end_;
-            ++p;
-            while (p < end && isNameChar(*p)) {
-                ++p;
-            }
-            token_.kind = Tok::Name;
-            token_.raw = std::string_view(p_, static_cast<std::size_t>(p - p_));
-            p_ = p;
-            return;
-        }
-        if (has(c, kSymbol)) {
-            ++p_;
+        const char* p = skipSpace(p_);
+        if (p < end_ && has(*p, kSymbol)) {
+            p_ = p + 1;
             token_.kind = Tok::Symbol;
-            token_.symbol = c;
+            token_.symbol = *p;
             token_.raw = std::string_view(p, 1);
             return;
         }
-        const char* start = p;
-        if (isDigitChar(c) || ((c == '-' || c == '+' || c == '.') && startsNumber(p + 1, c))) {
-            readNumber();
-        } else if (c == '"' || c == '\'') {
-            readText(c);
-        } else {
-            if (!isKnownSymbol(c)) {
-                fail("unexpected character " + describeByte(c));
-            }
-            ++p_;
-            token_.kind = Tok::Symbol;
-            token_.symbol = c;
-        }
-        token_.raw = std::string_view(start, static_cast<std::size_t>(p_ - start));
+        p_ = p;
+        readOtherToken();
     }
 
 private:
-    static bool isKnownSymbol(char c) {
-        switch (c) {
-        case '{':
-        case '}':
-        case '[':
-        case ']':
-        case '(':
-        case ')':
-        case '=':
-        case ',':
-        case ';':
-        case '.':
-            return true;
-        default:
-            return false;
+    // The "]" and "=" after a bracketed key, from p; the position after the "=", or null.
+    const char* closeBracketedKey(const char* p) const {
+        p = skipBlanks(p);
+        if (p >= end_ || *p != ']') {
+            return nullptr;
         }
+        p = skipBlanks(p + 1);
+        if (p >= end_ || *p != '=') {
+            return nullptr;
+        }
+        return p + 1;
+    }
+
+    const char* skipBlanks(const char* p) const {
+        while (p < end_ && has(*p, kSpace)) {
+            ++p;
+        }
+        return p;
+    }
+
+    // "." and the characters that are no token at all.
+    [[gnu::noinline]] void readOddSymbol(char c) {
+        if (c != '.') {
+            failAt(p_, "unexpected character " + describeByte(c));
+        }
+        ++p_;
+        token_.kind = Tok::Symbol;
+        token_.symbol = c;
     }
 
     static std::string describeByte(char c) {
@@ -266,27 +255,49 @@ private:
         return isDigitChar(*next) || (*next == '.' && next + 1 < end_ && isDigitChar(next[1]));
     }
 
-    // Works on a local copy of the position: the compiler cannot keep a member in a register across byte reads.
-    void skipSpace() {
-        const char* p = p_;
-        const char* end = end_;
-        int line = line_;
-        while (p < end) {
-            const char c = *p;
-            if (has(c, kSpace)) {
-                ++p;
-            } else if (c == '\n') {
-                ++line;
-                ++p;
-            } else if (c == '-' && p + 1 < end && p[1] == '-') {
-                const void* lineEnd = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-                p = lineEnd ? static_cast<const char*>(lineEnd) : end;
-            } else {
-                break;
+    const char* skipSpace(const char* p) const {
+        for (;;) {
+            p = skipBlanks(p);
+            if (end_ - p < 2 || p[0] != '-' || p[1] != '-') {
+                return p;
             }
+            p = skipComment(p);
         }
-        p_ = p;
-        line_ = line;
+    }
+
+    [[gnu::noinline]] const char* skipComment(const char* p) const {
+        const void* lineEnd = std::memchr(p, '\n', static_cast<std::size_t>(end_ - p));
+        return lineEnd ? static_cast<const char*>(lineEnd) : end_;
+    }
+
+    [[gnu::noinline]] void readOtherToken() {
+        const char* p = p_;
+        token_.symbol = 0;
+        if (p >= end_) {
+            token_.kind = Tok::End;
+            token_.raw = std::string_view(end_, 0);
+            return;
+        }
+        const char c = *p;
+        if (isNameStart(c)) {
+            const char* end = end_;
+            ++p;
+            while (p < end && isNameChar(*p)) {
+                ++p;
+            }
+            token_.kind = Tok::Name;
+            token_.raw = std::string_view(p_, static_cast<std::size_t>(p - p_));
+            p_ = p;
+            return;
+        }
+        if (isDigitChar(c) || ((c == '-' || c == '+' || c == '.') && startsNumber(p + 1, c))) {
+            readNumber();
+        } else if (c == '"' || c == '\'') {
+            readText(c);
+        } else {
+            readOddSymbol(c);
+        }
+        token_.raw = std::string_view(p, static_cast<std::size_t>(p_ - p));
     }
 
     void readNumber() {
@@ -337,14 +348,14 @@ private:
                 ++p;
             }
             if (p >= end || !isDigitChar(*p)) {
-                fail("malformed number " + std::string(start, p));
+                failAt(start, "malformed number " + std::string(start, p));
             }
             while (p < end && isDigitChar(*p)) {
                 ++p;
             }
         }
         if (p < end && isNameChar(*p)) {
-            fail("malformed number near " + std::string(start, p + 1));
+            failAt(start, "malformed number near " + std::string(start, p + 1));
         }
         p_ = p;
         double value = 0.0;
@@ -352,14 +363,14 @@ private:
         if (result.ec == std::errc::result_out_of_range && negativeExponent) {
             value = 0.0; // too small to hold: it reads as zero
         } else if (result.ec != std::errc() || result.ptr != p) {
-            fail("number " + std::string(start, p) + " is out of range");
+            failAt(start, "number " + std::string(start, p) + " is out of range");
         }
         token_.kind = Tok::Number;
         token_.number = negative ? -value : value;
     }
 
     void readText(char quote) {
-        const int openLine = line_;
+        const char* opened = p_;
         ++p_;
         token_.kind = Tok::Text;
         const char* run = skipPlainText(p_, quote);
@@ -369,10 +380,10 @@ private:
             p_ = run + 1;
             return;
         }
-        readEscapedText(quote, openLine);
+        readEscapedText(quote, opened);
     }
 
-    [[gnu::noinline]] void readEscapedText(char quote, int openLine) {
+    [[gnu::noinline]] void readEscapedText(char quote, const char* opened) {
         token_.escaped = true;
         std::string& out = token_.text;
         out.clear();
@@ -381,19 +392,17 @@ private:
             p_ = skipPlainText(p_, quote);
             out.append(start, static_cast<std::size_t>(p_ - start));
             if (out.size() > limits_.maxTextBytes) {
-                token_.line = openLine;
-                fail("text longer than " + std::to_string(limits_.maxTextBytes) + " bytes");
+                failAt(opened, "text longer than " + std::to_string(limits_.maxTextBytes) + " bytes");
             }
             if (p_ >= end_ || *p_ == '\n') {
-                token_.line = openLine;
-                fail("unfinished text: expected a closing " + std::string(1, quote) + " on the same line");
+                failAt(opened, "unfinished text: expected a closing " + std::string(1, quote) + " on the same line");
             }
             if (*p_ == quote) {
                 ++p_;
                 break;
             }
             ++p_; // the backslash
-            readEscape(out, openLine);
+            readEscape(out, opened);
         }
     }
 
@@ -411,10 +420,9 @@ private:
         }
     }
 
-    void readEscape(std::string& out, int openLine) {
+    void readEscape(std::string& out, const char* opened) {
         if (p_ >= end_) {
-            token_.line = openLine;
-            fail("unfinished text: expected an escape after '\\'");
+            failAt(opened, "unfinished text: expected an escape after '\\'");
         }
         const char c = *p_++;
         switch (c) {
@@ -445,7 +453,6 @@ private:
             out += c;
             return;
         case '\n':
-            ++line_;
             if (p_ < end_ && *p_ == '\r') {
                 ++p_;
             }
@@ -454,7 +461,6 @@ private:
         case '\r':
             if (p_ < end_ && *p_ == '\n') {
                 ++p_;
-                ++line_;
             }
             out += '\n';
             return;
@@ -465,16 +471,14 @@ private:
             break;
         }
         if (!isDigitChar(c)) {
-            token_.line = line_;
-            fail("invalid escape '\\" + std::string(1, c) + "' in a text");
+            failAt(p_, "invalid escape '\\" + std::string(1, c) + "' in a text");
         }
         int code = c - '0';
         for (int i = 0; i < 2 && p_ < end_ && isDigitChar(*p_); ++i) {
             code = code * 10 + (*p_++ - '0');
         }
         if (code > 255) {
-            token_.line = line_;
-            fail("escape '\\" + std::to_string(code) + "' is above 255");
+            failAt(p_, "escape '\\" + std::to_string(code) + "' is above 255");
         }
         out += static_cast<char>(code);
     }
@@ -492,8 +496,7 @@ private:
                 digit = h - 'A' + 10;
             }
             if (digit < 0) {
-                token_.line = line_;
-                fail("expected two hexadecimal digits after '\\x'");
+                failAt(p_, "expected two hexadecimal digits after '\\x'");
             }
             code = code * 16 + digit;
             ++p_;
@@ -501,10 +504,10 @@ private:
         out += static_cast<char>(code);
     }
 
+    const char* begin_;
     const char* p_;
     const char* end_;
     const ReadLimits& limits_;
-    int line_ = 1;
     Token token_;
 };
 
@@ -601,7 +604,7 @@ private:
     }
 
     void parsePathAssignment() {
-        const int line = lex_.line();
+        const char* where = lex_.position();
         std::string described;
         Value holder = parsePathStart(described, 0);
         if (!lex_.atSymbol('.') && !lex_.atSymbol('[')) {
@@ -610,61 +613,61 @@ private:
         std::string holderPath = described;
         Value key = parseSegment(described, 0);
         while (lex_.atSymbol('.') || lex_.atSymbol('[')) {
-            holder = index(holder, key, holderPath, line);
+            holder = index(holder, key, holderPath, where);
             holderPath = described;
             key = parseSegment(described, 0);
         }
         lex_.expect('=', "'=' after the path " + described);
         Parsed value = parseValue(0);
-        const RecordPtr& record = recordAt(holder, holderPath, line);
+        const RecordPtr& record = recordAt(holder, holderPath, where);
         if (value.value.isRecord()) {
-            refuseCycle(value.value.asRecord(), record.get(), described, line);
+            refuseCycle(value.value.asRecord(), record.get(), described, where);
             needsHeightCheck_ = true;
         }
-        spend(record->size() + 1, line); // an insertion may move every entry
+        spend(record->size() + 1, where); // an insertion may move every entry
         record->set(key, std::move(value.value));
     }
 
     void parseAttachStatement() {
-        const int line = lex_.line();
+        const char* where = lex_.position();
         lex_.advance();
         lex_.expect('(', "'(' after '" + std::string(tablewords::attach) + "'");
         std::string described;
         Value target = parsePath(described, 0);
-        const RecordPtr& record = recordAt(target, described, line);
+        const RecordPtr& record = recordAt(target, described, where);
         lex_.expect(',', "',' between the record and its behaviour record");
         Parsed behaviour = parseValue(0);
         lex_.expect(')', "')' to close '" + std::string(tablewords::attach) + "('");
-        attachBehaviour(record, behaviour.value, line);
+        attachBehaviour(record, behaviour.value, where);
         needsHeightCheck_ = true;
     }
 
-    void attachBehaviour(const RecordPtr& record, const Value& behaviour, int line) {
+    void attachBehaviour(const RecordPtr& record, const Value& behaviour, const char* where) {
         if (!behaviour.isNil() && !behaviour.isRecord()) {
-            failAt(line,
+            failAt(where,
                    "a behaviour record must be a record or nil, not a " + std::string(kindName(behaviour.kind())));
         }
         if (behaviour.isRecord()) {
-            refuseCycle(behaviour.asRecord(), record.get(), "the behaviour record", line);
+            refuseCycle(behaviour.asRecord(), record.get(), "the behaviour record", where);
         }
         record->setBehaviour(behaviour.asRecord());
     }
 
     // A path: an earlier name or a behaviour reference, then any number of segments.
     Value parsePath(std::string& described, int depth) {
-        const int line = lex_.line();
+        const char* where = lex_.position();
         Value value = parsePathStart(described, depth);
         while (lex_.atSymbol('.') || lex_.atSymbol('[')) {
             std::string holderPath = described;
             Value key = parseSegment(described, depth);
-            value = index(value, key, holderPath, line);
+            value = index(value, key, holderPath, where);
         }
         return value;
     }
 
     Value parsePathStart(std::string& described, int depth) {
         if (lex_.atName(tablewords::behaviourOf)) {
-            const int line = lex_.line();
+            const char* where = lex_.position();
             const Nesting nesting(*this);
             lex_.advance();
             lex_.expect('(', "'(' after '" + std::string(tablewords::behaviourOf) + "'");
@@ -672,7 +675,7 @@ private:
             Value target = parsePath(inner, depth);
             lex_.expect(')', "')' to close '" + std::string(tablewords::behaviourOf) + "('");
             described = std::string(tablewords::behaviourOf) + "(" + inner + ")";
-            return Value(recordAt(target, inner, line)->behaviour());
+            return Value(recordAt(target, inner, where)->behaviour());
         }
         const std::string name = expectName("a name");
         const auto it = bindings_.find(name);
@@ -708,13 +711,13 @@ private:
         return formatNumber(key.asNumber());
     }
 
-    Value index(const Value& holder, const Value& key, const std::string& described, int line) {
-        return recordAt(holder, described, line)->get(key);
+    Value index(const Value& holder, const Value& key, const std::string& described, const char* where) {
+        return recordAt(holder, described, where)->get(key);
     }
 
-    const RecordPtr& recordAt(const Value& value, const std::string& described, int line) {
+    const RecordPtr& recordAt(const Value& value, const std::string& described, const char* where) {
         if (!value.isRecord()) {
-            failAt(line, described + " is " + std::string(kindName(value.kind())) + ", not a record");
+            failAt(where, described + " is " + std::string(kindName(value.kind())) + ", not a record");
         }
         return value.asRecord();
     }
@@ -726,9 +729,7 @@ private:
         }
     }
 
-    [[noreturn]] static void failAt(int line, const std::string& what) {
-        throw SyntaxError{"line " + std::to_string(line) + ": " + what};
-    }
+    [[noreturn]] void failAt(const char* where, const std::string& what) const { lex_.failAt(where, what); }
 
     std::string expectName(std::string_view what) {
         const Token& token = lex_.current();
@@ -771,32 +772,34 @@ private:
     // Parses a value into out, which is nil; returns whether it came from naming an earlier value.
     bool parseInto(Value& out, int depth) {
         const Token& token = lex_.current();
-        switch (token.kind) {
-        case Tok::Number:
+        if (token.kind == Tok::Number) {
             out = Value(token.number);
             lex_.advance();
             return false;
-        case Tok::Text:
+        }
+        if (token.kind == Tok::Text) {
             out = Value(lex_.textView());
             lex_.advance();
             return false;
-        case Tok::Symbol:
-            if (token.symbol == '{') {
-                const Nesting nesting(*this);
-                out = Value(parseRecord(depth));
-                return false;
-            }
-            lex_.expected("a value");
-        case Tok::Name: {
+        }
+        return parseCompoundInto(out, depth);
+    }
+
+    // Records and the values that start with a name.
+    [[gnu::noinline]] bool parseCompoundInto(Value& out, int depth) {
+        const Token& token = lex_.current();
+        if (token.symbol == '{') {
             const Nesting nesting(*this);
-            Parsed parsed = parseNamedValue(depth);
-            out = std::move(parsed.value);
-            return parsed.named;
+            out = Value(parseRecord(depth));
+            return false;
         }
-        case Tok::End:
-            break;
+        if (token.kind != Tok::Name) {
+            lex_.expected("a value");
         }
-        lex_.expected("a value");
+        const Nesting nesting(*this);
+        Parsed parsed = parseNamedValue(depth);
+        out = std::move(parsed.value);
+        return parsed.named;
     }
 
     Parsed parseNamedValue(int depth) {
@@ -828,16 +831,16 @@ private:
     }
 
     Value parseAttachValue(int depth) {
-        const int line = lex_.line();
+        const char* where = lex_.position();
         lex_.advance();
         lex_.expect('(', "'(' after '" + std::string(tablewords::attach) + "'");
         Parsed target = parseValue(depth);
         const RecordPtr& record =
-            recordAt(target.value, "the first argument of " + std::string(tablewords::attach), line);
+            recordAt(target.value, "the first argument of " + std::string(tablewords::attach), where);
         lex_.expect(',', "',' between the record and its behaviour record");
         Parsed behaviour = parseValue(depth);
         lex_.expect(')', "')' to close '" + std::string(tablewords::attach) + "('");
-        attachBehaviour(record, behaviour.value, line);
+        attachBehaviour(record, behaviour.value, where);
         if (target.named || behaviour.named) {
             needsHeightCheck_ = true;
         }
@@ -860,7 +863,7 @@ private:
         if (depth >= limits_.maxDepth) {
             failTooDeep();
         }
-        const int openLine = lex_.line();
+        const char* opened = lex_.position();
         lex_.advance();
         // Buffers are kept per depth and reused, so that reading allocates little besides the records.
         Scratch& scratch = scratch_[static_cast<std::size_t>(depth)];
@@ -875,7 +878,8 @@ private:
                 continue;
             }
             if (!lex_.atSymbol('}')) {
-                lex_.expected("',' or ';' or '}' to close the record opened on line " + std::to_string(openLine));
+                lex_.expected("',' or ';' or '}' to close the record opened on line " +
+                              std::to_string(lex_.lineAt(opened)));
             }
         }
         lex_.advance();
@@ -893,15 +897,12 @@ private:
     // the slot stays where it is meanwhile.
     void parseField(std::vector<Value>& items, std::vector<Record::Entry>& entries, int depth) {
         if (lex_.atSymbol('[')) {
-            std::string_view textKey;
-            if (lex_.takeBracketedTextKey(textKey)) {
-                Record::Entry& entry = entries.emplace_back();
-                entry.first = Value(textKey);
+            Record::Entry& entry = entries.emplace_back();
+            if (lex_.takeBracketedKey(entry.first)) {
                 parseStored(entry.second, depth);
                 return;
             }
             lex_.advance();
-            Record::Entry& entry = entries.emplace_back();
             parseInto(entry.first, depth + 1);
             lex_.expect(']', "']' to close the key");
             checkKey(entry.first);
@@ -925,28 +926,28 @@ private:
         }
     }
 
-    void spend(std::size_t steps, int line) {
+    void spend(std::size_t steps, const char* where) {
         work_ += steps;
         if (work_ > limits_.maxWork) {
-            failAt(line, "too much work: more than " + std::to_string(limits_.maxWork) +
-                             " steps spent on assignments and shared records");
+            failAt(where, "too much work: more than " + std::to_string(limits_.maxWork) +
+                              " steps spent on assignments and shared records");
         }
     }
 
     // Fails when storing value inside holder would make holder reachable from itself.
-    void refuseCycle(const RecordPtr& value, const Record* holder, const std::string& described, int line) {
+    void refuseCycle(const RecordPtr& value, const Record* holder, const std::string& described, const char* where) {
         std::vector<const Record*> pending{value.get()};
         std::unordered_set<const Record*> seen;
         while (!pending.empty()) {
             const Record* record = pending.back();
             pending.pop_back();
             if (record == holder) {
-                failAt(line, "storing " + described + " would make a record contain itself");
+                failAt(where, "storing " + described + " would make a record contain itself");
             }
             if (!seen.insert(record).second) {
                 continue;
             }
-            spend(record->size() + 1, line);
+            spend(record->size() + 1, where);
             forEachChild(*record, [&](const Record* child) { pending.push_back(child); });
         }
     }
@@ -969,41 +970,77 @@ private:
 
     // Rejects a result nested deeper than the limit. Needed only when the text stored a named record inside
     // another or assigned through a path; otherwise the records are as deep as the text's own nesting.
+    // Depth first, with one frame per record on the current path; the records form no cycle (refuseCycle saw to
+    // that). Only a record held in more than one place can be met twice, so only such heights are remembered.
     void checkHeight(const TableText& result) {
-        std::unordered_map<const Record*, int> height;
+        struct Frame {
+            const Record* record;
+            bool shared;
+            std::size_t next = 0; // the child to visit next, as nextChild counts them
+            int height = 1;       // so far, from the children visited
+        };
+        std::unordered_map<const Record*, int> sharedHeights;
+        std::vector<Frame> path;
+        const auto tooDeep = [this] {
+            throw SyntaxError{"records nested deeper than " + std::to_string(limits_.maxDepth) + " levels"};
+        };
         const auto measure = [&](const Value& root) {
             if (!root.isRecord()) {
                 return;
             }
-            // Post-order walk; the records form no cycle (refuseCycle saw to that).
-            std::vector<std::pair<const Record*, bool>> stack{{root.asRecord().get(), false}};
-            while (!stack.empty()) {
-                auto [record, childrenDone] = stack.back();
-                stack.pop_back();
-                if (childrenDone) {
-                    int h = 1;
-                    forEachChild(*record, [&](const Record* child) { h = std::max(h, height[child] + 1); });
-                    if (h > limits_.maxDepth) {
-                        throw SyntaxError{"records nested deeper than " + std::to_string(limits_.maxDepth) + " levels"};
+            path.push_back({root.asRecord().get(), true});
+            while (!path.empty()) {
+                Frame& frame = path.back();
+                if (const RecordPtr* child = nextChild(*frame.record, frame.next)) {
+                    const bool shared = child->use_count() > 1;
+                    const auto known = shared ? sharedHeights.find(child->get()) : sharedHeights.end();
+                    if (known != sharedHeights.end()) {
+                        frame.height = std::max(frame.height, known->second + 1);
+                    } else if (path.size() >= static_cast<std::size_t>(limits_.maxDepth)) {
+                        tooDeep();
+                    } else {
+                        path.push_back({child->get(), shared});
                     }
-                    height[record] = h;
                     continue;
                 }
-                if (height.count(record)) {
-                    continue;
+                const Frame done = frame;
+                path.pop_back();
+                if (done.height > limits_.maxDepth) {
+                    tooDeep();
                 }
-                stack.emplace_back(record, true);
-                forEachChild(*record, [&](const Record* child) {
-                    if (!height.count(child)) {
-                        stack.emplace_back(child, false);
-                    }
-                });
+                if (done.shared) {
+                    sharedHeights.emplace(done.record, done.height);
+                }
+                if (!path.empty()) {
+                    path.back().height = std::max(path.back().height, done.height + 1);
+                }
             }
         };
         measure(result.value);
         for (const auto& global : result.globals) {
             measure(global.second);
         }
+    }
+
+    // The records a record holds, one per call: its behaviour record, then those among its items and entries.
+    // position counts through all three and moves past the child returned; null after the last.
+    static const RecordPtr* nextChild(const Record& record, std::size_t& position) {
+        const std::span<const Value> items = record.items();
+        const std::span<const Record::Entry> keyed = record.keyed();
+        while (position < 1 + items.size() + keyed.size()) {
+            const std::size_t at = position++;
+            if (at == 0) {
+                if (record.behaviour()) {
+                    return &record.behaviour();
+                }
+                continue;
+            }
+            const Value& value = at <= items.size() ? items[at - 1] : keyed[at - 1 - items.size()].second;
+            if (value.isRecord()) {
+                return &value.asRecord();
+            }
+        }
+        return nullptr;
     }
 
     Lexer lex_;

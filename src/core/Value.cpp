@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <new>
+#include <stdexcept>
 
 namespace zm {
 
@@ -17,6 +20,10 @@ const Value kNil;
 
 bool isInteger(double n) {
     return std::floor(n) == n;
+}
+
+bool usableKey(const Value& key) {
+    return key.isBoolean() || key.isText() || (key.isNumber() && !std::isnan(key.asNumber()));
 }
 
 } // namespace
@@ -142,7 +149,7 @@ bool operator==(const Value& a, const Value& b) {
     }
     const bool sameBehaviour = ra.behaviour() == rb.behaviour() ||
                                (ra.behaviour() && rb.behaviour() && Value(ra.behaviour()) == Value(rb.behaviour()));
-    return sameBehaviour && ra.items() == rb.items() && ra.keyed() == rb.keyed();
+    return sameBehaviour && std::ranges::equal(ra.items(), rb.items()) && std::ranges::equal(ra.keyed(), rb.keyed());
 }
 
 int compareKeys(const Value& a, const Value& b) {
@@ -168,20 +175,138 @@ bool KeyLess::operator()(const Value& a, const Value& b) const {
     return compareKeys(a, b) < 0;
 }
 
-Record::~Record() {
-    if (!holdsRecords()) {
-        return;
+namespace {
+
+// Lets one allocation hold a record, its shared count and the storage of its entries: allocate() adds the
+// requested bytes behind the object and reports where they start.
+struct TrailingRequest {
+    std::size_t bytes = 0;
+    void* storage = nullptr;
+};
+
+template <class T> struct TrailingAllocator {
+    using value_type = T;
+    static constexpr std::size_t kAlign = alignof(std::max_align_t);
+
+    explicit TrailingAllocator(TrailingRequest* request) noexcept : request(request) {}
+    template <class U> TrailingAllocator(const TrailingAllocator<U>& other) noexcept : request(other.request) {}
+
+    T* allocate(std::size_t n) {
+        const std::size_t head = (n * sizeof(T) + kAlign - 1) / kAlign * kAlign;
+        char* block = static_cast<char*>(::operator new(head + request->bytes));
+        request->storage = block + head;
+        return reinterpret_cast<T*>(block);
     }
-    // Children that hold records themselves are taken apart here, one at a time, instead of in their own
-    // destructors, which would recurse as deep as the chain.
-    std::vector<RecordPtr> pending;
-    moveChildRecordsTo(pending);
-    while (!pending.empty()) {
-        RecordPtr record = std::move(pending.back());
-        pending.pop_back();
-        if (record.use_count() == 1) {
-            record->moveChildRecordsTo(pending);
+    void deallocate(T* block, std::size_t) noexcept { ::operator delete(block); }
+    template <class U> bool operator==(const TrailingAllocator<U>&) const noexcept { return true; }
+
+    // Read only while allocating; the copy that the shared count keeps for freeing never touches it.
+    TrailingRequest* request;
+};
+
+std::uint32_t checkedCount(std::size_t n) {
+    if (n > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("a record holds at most 2^32 - 1 entries in each part");
+    }
+    return static_cast<std::uint32_t>(n);
+}
+
+std::size_t grown(std::uint32_t room) {
+    return std::max<std::size_t>(4, std::size_t{room} * 2);
+}
+
+} // namespace
+
+RecordPtr Record::withRoom(std::size_t items, std::size_t entries) {
+    if (items == 0 && entries == 0) {
+        return make();
+    }
+    TrailingRequest request{items * sizeof(Value) + entries * sizeof(Entry)};
+    auto record = std::allocate_shared<Record>(TrailingAllocator<Record>(&request));
+    record->items_ = static_cast<Value*>(request.storage);
+    record->entries_ = reinterpret_cast<Entry*>(static_cast<char*>(request.storage) + items * sizeof(Value));
+    record->itemRoom_ = checkedCount(items);
+    record->entryRoom_ = checkedCount(entries);
+    return record;
+}
+
+void Record::relocate(std::size_t itemRoom, std::size_t entryRoom) {
+    const std::uint32_t newItemRoom = checkedCount(itemRoom);
+    const std::uint32_t newEntryRoom = checkedCount(entryRoom);
+    void* block = ::operator new(itemRoom * sizeof(Value) + entryRoom * sizeof(Entry));
+    auto* items = static_cast<Value*>(block);
+    auto* entries = reinterpret_cast<Entry*>(static_cast<char*>(block) + itemRoom * sizeof(Value));
+    for (std::uint32_t i = 0; i < itemCount_; ++i) {
+        new (items + i) Value(std::move(items_[i]));
+        items_[i].~Value();
+    }
+    for (std::uint32_t i = 0; i < entryCount_; ++i) {
+        new (entries + i) Entry(std::move(entries_[i]));
+        entries_[i].~Entry();
+    }
+    ::operator delete(heapStorage_);
+    heapStorage_ = block;
+    items_ = items;
+    entries_ = entries;
+    itemRoom_ = newItemRoom;
+    entryRoom_ = newEntryRoom;
+}
+
+void Record::appendItem(Value value) {
+    if (itemCount_ == itemRoom_) {
+        relocate(grown(itemRoom_), entryRoom_);
+    }
+    new (items_ + itemCount_) Value(std::move(value));
+    ++itemCount_;
+}
+
+void Record::insertEntry(std::size_t at, const Value& key, Value value) {
+    // Built before any move of the storage, which key may point into.
+    Entry entry(key, std::move(value));
+    if (entryCount_ == entryRoom_) {
+        relocate(itemRoom_, grown(entryRoom_));
+    }
+    Entry* const end = entries_ + entryCount_;
+    if (at == entryCount_) {
+        new (end) Entry(std::move(entry));
+    } else {
+        new (end) Entry(std::move(end[-1]));
+        std::move_backward(entries_ + at, end - 1, end);
+        entries_[at] = std::move(entry);
+    }
+    ++entryCount_;
+}
+
+void Record::eraseEntry(std::size_t at) {
+    std::move(entries_ + at + 1, entries_ + entryCount_, entries_ + at);
+    --entryCount_;
+    entries_[entryCount_].~Entry();
+}
+
+void Record::destroyContents() noexcept {
+    std::destroy_n(items_, itemCount_);
+    std::destroy_n(entries_, entryCount_);
+    itemCount_ = 0;
+    entryCount_ = 0;
+}
+
+Record::~Record() {
+    if (holdsRecords()) {
+        // Children that hold records themselves are taken apart here, one at a time, instead of in their own
+        // destructors, which would recurse as deep as the chain.
+        std::vector<RecordPtr> pending;
+        moveChildRecordsTo(pending);
+        while (!pending.empty()) {
+            RecordPtr record = std::move(pending.back());
+            pending.pop_back();
+            if (record.use_count() == 1) {
+                record->moveChildRecordsTo(pending);
+            }
         }
+    }
+    destroyContents();
+    if (heapStorage_ != nullptr) {
+        ::operator delete(heapStorage_);
     }
 }
 
@@ -190,8 +315,8 @@ bool Record::holdsRecords() const {
         return true;
     }
     const auto isRecord = [](const Value& value) { return value.isRecord(); };
-    return std::any_of(list_.begin(), list_.end(), isRecord) ||
-           std::any_of(keyed_.begin(), keyed_.end(), [](const Entry& e) { return e.second.isRecord(); });
+    return std::any_of(items_, items_ + itemCount_, isRecord) ||
+           std::any_of(entries_, entries_ + entryCount_, [](const Entry& e) { return e.second.isRecord(); });
 }
 
 void Record::moveChildRecordsTo(std::vector<RecordPtr>& out) {
@@ -206,10 +331,10 @@ void Record::moveChildRecordsTo(std::vector<RecordPtr>& out) {
             }
         }
     };
-    for (Value& item : list_) {
+    for (Value& item : std::span(items_, itemCount_)) {
         take(item);
     }
-    for (Entry& entry : keyed_) {
+    for (Entry& entry : std::span(entries_, entryCount_)) {
         take(entry.second);
     }
     if (behaviour_) {
@@ -218,15 +343,16 @@ void Record::moveChildRecordsTo(std::vector<RecordPtr>& out) {
 }
 
 RecordPtr Record::fromItems(std::span<Value> items) {
-    auto record = make();
     const auto hole = std::find_if(items.begin(), items.end(), [](const Value& v) { return v.isNil(); });
     if (hole == items.end()) {
-        record->list_.reserve(items.size());
+        auto record = withRoom(items.size(), 0);
         for (Value& item : items) {
-            record->list_.push_back(std::move(item));
+            new (record->items_ + record->itemCount_) Value(std::move(item));
+            ++record->itemCount_;
         }
         return record;
     }
+    auto record = make();
     for (std::size_t i = 0; i < items.size(); ++i) {
         record->set(Value(static_cast<double>(i + 1)), std::move(items[i]));
     }
@@ -235,88 +361,114 @@ RecordPtr Record::fromItems(std::span<Value> items) {
 
 namespace {
 
-bool usableKey(const Value& key) {
-    return key.isBoolean() || key.isText() || (key.isNumber() && !std::isnan(key.asNumber()));
+constexpr std::uint32_t kInsertionSortLimit = 16;
+
+// Sorts the positions of entries by key, equal keys in their written order; returns whether a key repeats.
+bool sortPositions(std::span<const Record::Entry> entries, std::uint32_t* order) {
+    const auto n = static_cast<std::uint32_t>(entries.size());
+    const auto compare = [&](std::uint32_t a, std::uint32_t b) {
+        return compareKeysQuickly(entries[a].first, entries[b].first);
+    };
+    if (n <= kInsertionSortLimit) {
+        // Each entry stops at the first key not above its own, so an equal key is always met.
+        bool repeats = false;
+        for (std::uint32_t i = 0; i < n; ++i) {
+            std::uint32_t j = i;
+            for (; j > 0; --j) {
+                const int c = compare(i, order[j - 1]);
+                if (c >= 0) {
+                    repeats = repeats || c == 0;
+                    break;
+                }
+                order[j] = order[j - 1];
+            }
+            order[j] = i;
+        }
+        return repeats;
+    }
+    for (std::uint32_t i = 0; i < n; ++i) {
+        order[i] = i;
+    }
+    // Text the writer made lists its keys in order already.
+    std::uint32_t ordered = 1;
+    while (ordered < n && compare(ordered - 1, ordered) < 0) {
+        ++ordered;
+    }
+    if (ordered == n) {
+        return false;
+    }
+    std::sort(order, order + n, [&](std::uint32_t a, std::uint32_t b) {
+        const int c = compare(a, b);
+        return c < 0 || (c == 0 && a < b);
+    });
+    for (std::uint32_t i = 1; i < n; ++i) {
+        if (compare(order[i - 1], order[i]) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Kept {
+    std::uint32_t count = 0;  // entries the record holds
+    std::uint32_t listed = 0; // of them, the keys 1, 2, ... without a gap: the list part
+};
+
+// Keeps, at the front of the sorted positions, the entries a record holds: the last of equal keys, without nil
+// values and unusable keys. Fractions between the listed keys stay keyed.
+Kept keepEntries(std::span<const Record::Entry> entries, std::uint32_t* order, bool repeats) {
+    const auto n = static_cast<std::uint32_t>(entries.size());
+    Kept kept;
+    bool listing = true;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const Record::Entry& entry = entries[order[i]];
+        if (repeats && i + 1 < n && compareKeysQuickly(entry.first, entries[order[i + 1]].first) == 0) {
+            continue;
+        }
+        if (entry.second.isNil() || !usableKey(entry.first)) {
+            continue;
+        }
+        order[kept.count++] = order[i];
+        if (listing && entry.first.isNumber() && entry.first.asNumber() >= 1.0) {
+            if (entry.first.asNumber() == static_cast<double>(kept.listed + 1)) {
+                ++kept.listed;
+            } else {
+                listing = !isInteger(entry.first.asNumber());
+            }
+        }
+    }
+    return kept;
 }
 
 } // namespace
 
 RecordPtr Record::fromEntries(std::span<Entry> entries) {
-    auto record = make();
-    // Sort positions rather than entries, so that each surviving entry is moved once; equal keys stay in
-    // their written order and the last one wins.
+    // Positions are sorted rather than entries, so that each surviving entry is moved once.
     constexpr std::size_t kOnStack = 64;
     std::array<std::uint32_t, kOnStack> stackOrder;
     std::vector<std::uint32_t> heapOrder;
     std::uint32_t* order = stackOrder.data();
     if (entries.size() > kOnStack) {
-        heapOrder.resize(entries.size());
+        heapOrder.resize(checkedCount(entries.size()));
         order = heapOrder.data();
     }
-    const auto n = static_cast<std::uint32_t>(entries.size());
-    for (std::uint32_t i = 0; i < n; ++i) {
-        order[i] = i;
-    }
-    const auto before = [&](std::uint32_t a, std::uint32_t b) {
-        const int c = compareKeysQuickly(entries[a].first, entries[b].first);
-        return c < 0 || (c == 0 && a < b);
-    };
-    // Text the writer made lists its keys in order already.
-    std::uint32_t ordered = 1;
-    while (ordered < n && compareKeysQuickly(entries[ordered - 1].first, entries[ordered].first) < 0) {
-        ++ordered;
-    }
-    const bool sorted = ordered >= n;
-    if (sorted) {
-        // nothing to sort, and every key stands once
-    } else if (n <= 16) {
-        for (std::uint32_t i = 1; i < n; ++i) {
-            const std::uint32_t moving = order[i];
-            std::uint32_t j = i;
-            for (; j > 0 && before(moving, order[j - 1]); --j) {
-                order[j] = order[j - 1];
-            }
-            order[j] = moving;
-        }
-    } else {
-        std::sort(order, order + n, before);
-    }
-    std::uint32_t kept = 0;
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const Entry& entry = entries[order[i]];
-        const bool lastOfKey =
-            sorted || i + 1 == n || compareKeysQuickly(entry.first, entries[order[i + 1]].first) != 0;
-        if (lastOfKey && !entry.second.isNil() && usableKey(entry.first)) {
-            order[kept++] = order[i];
-        }
-    }
-    // The keys 1, 2, ... n form the list part; fractions between them stay keyed.
-    std::uint32_t listed = 0;
-    double next = 1.0;
-    for (std::uint32_t i = 0; i < kept; ++i) {
-        const Value& key = entries[order[i]].first;
-        if (!key.isNumber() || key.asNumber() < 1.0) {
-            continue;
-        }
-        if (key.asNumber() == next) {
-            ++listed;
-            next += 1.0;
-        } else if (isInteger(key.asNumber())) {
-            break;
-        }
-    }
-    record->list_.reserve(listed);
-    record->keyed_.reserve(kept - listed);
-    next = 1.0;
-    for (std::uint32_t i = 0; i < kept; ++i) {
-        Entry& entry = entries[order[i]];
-        if (record->list_.size() < listed && entry.first.isNumber() && entry.first.asNumber() == next) {
-            record->list_.push_back(std::move(entry.second));
-            next += 1.0;
+    const bool repeats = sortPositions(entries, order);
+    const Kept kept = keepEntries(entries, order, repeats);
+    auto record = withRoom(kept.listed, kept.count - kept.listed);
+    Value* item = record->items_;
+    Entry* entry = record->entries_;
+    // The listed keys come first among the positive numbers, in order.
+    for (std::uint32_t i = 0; i < kept.count; ++i) {
+        Entry& source = entries[order[i]];
+        if (item != record->items_ + kept.listed && source.first.isNumber() &&
+            source.first.asNumber() == static_cast<double>(item - record->items_ + 1)) {
+            new (item++) Value(std::move(source.second));
         } else {
-            record->keyed_.push_back(std::move(entry));
+            new (entry++) Entry(std::move(source));
         }
     }
+    record->itemCount_ = kept.listed;
+    record->entryCount_ = kept.count - kept.listed;
     return record;
 }
 
@@ -324,27 +476,34 @@ const Value& Record::nil() {
     return kNil;
 }
 
-std::vector<Record::Entry>::const_iterator Record::findKeyed(const Value& key) const {
-    const auto it = std::lower_bound(keyed_.begin(), keyed_.end(), key,
-                                     [](const Entry& e, const Value& k) { return KeyLess()(e.first, k); });
-    return it != keyed_.end() && !KeyLess()(key, it->first) ? it : keyed_.end();
+std::size_t Record::lowerBound(const Value& key) const {
+    const Entry* it = std::lower_bound(entries_, entries_ + entryCount_, key,
+                                       [](const Entry& e, const Value& k) { return KeyLess()(e.first, k); });
+    return static_cast<std::size_t>(it - entries_);
+}
+
+std::size_t Record::findEntry(const Value& key) const {
+    const std::size_t at = lowerBound(key);
+    return at < entryCount_ && !KeyLess()(key, entries_[at].first) ? at : entryCount_;
 }
 
 const Value& Record::get(const Value& key) const {
     if (key.isNumber()) {
         const double n = key.asNumber();
-        if (n >= 1.0 && n <= static_cast<double>(list_.size()) && isInteger(n)) {
-            return list_[static_cast<std::size_t>(n) - 1];
+        if (n >= 1.0 && n <= static_cast<double>(itemCount_) && isInteger(n)) {
+            return items_[static_cast<std::size_t>(n) - 1];
         }
     }
-    const auto it = findKeyed(key);
-    return it == keyed_.end() ? kNil : it->second;
+    const std::size_t at = findEntry(key);
+    return at == entryCount_ ? kNil : entries_[at].second;
 }
 
 const Value& Record::get(std::string_view key) const {
-    const auto it = std::lower_bound(keyed_.begin(), keyed_.end(), key,
-                                     [](const Entry& e, std::string_view k) { return KeyLess()(e.first, k); });
-    return it != keyed_.end() && it->first.isText() && it->first.asText() == key ? it->second : kNil;
+    const Entry* begin = entries_;
+    const Entry* end = begin + entryCount_;
+    const Entry* it =
+        std::lower_bound(begin, end, key, [](const Entry& e, std::string_view k) { return KeyLess()(e.first, k); });
+    return it != end && it->first.isText() && it->first.asText() == key ? it->second : kNil;
 }
 
 std::string_view Record::text(std::string_view key, std::string_view fallback) const {
@@ -358,21 +517,25 @@ bool Record::set(const Value& key, Value value) {
     }
     if (key.isNumber() && isInteger(key.asNumber()) && key.asNumber() >= 1.0) {
         const double n = key.asNumber();
-        const double length = static_cast<double>(list_.size());
+        const double length = static_cast<double>(itemCount_);
         if (n <= length) {
             const auto index = static_cast<std::size_t>(n) - 1;
             if (!value.isNil()) {
-                list_[index] = std::move(value);
+                items_[index] = std::move(value);
                 return true;
             }
             // A hole ends the list part: the items after it become keyed entries.
-            for (std::size_t i = index + 1; i < list_.size(); ++i) {
-                keyed_.emplace_back();
-                keyed_.back().first = Value(static_cast<double>(i + 1));
-                keyed_.back().second = std::move(list_[i]);
+            const std::size_t moved = itemCount_ - index - 1;
+            if (entryRoom_ < entryCount_ + moved) {
+                relocate(itemRoom_, std::max(grown(entryRoom_), std::size_t{entryCount_} + moved));
             }
-            list_.resize(index);
-            std::sort(keyed_.begin(), keyed_.end(),
+            for (std::size_t i = index + 1; i < itemCount_; ++i) {
+                new (entries_ + entryCount_) Entry(Value(static_cast<double>(i + 1)), std::move(items_[i]));
+                ++entryCount_;
+            }
+            std::destroy(items_ + index, items_ + itemCount_);
+            itemCount_ = static_cast<std::uint32_t>(index);
+            std::sort(entries_, entries_ + entryCount_,
                       [](const Entry& a, const Entry& b) { return KeyLess()(a.first, b.first); });
             return true;
         }
@@ -381,17 +544,16 @@ bool Record::set(const Value& key, Value value) {
             return true;
         }
     }
-    const auto it = std::lower_bound(keyed_.begin(), keyed_.end(), key,
-                                     [](const Entry& e, const Value& k) { return KeyLess()(e.first, k); });
-    const bool found = it != keyed_.end() && !KeyLess()(key, it->first);
+    const std::size_t at = lowerBound(key);
+    const bool found = at < entryCount_ && !KeyLess()(key, entries_[at].first);
     if (value.isNil()) {
         if (found) {
-            keyed_.erase(it);
+            eraseEntry(at);
         }
     } else if (found) {
-        it->second = std::move(value);
+        entries_[at].second = std::move(value);
     } else {
-        keyed_.emplace(it, key, std::move(value));
+        insertEntry(at, key, std::move(value));
     }
     return true;
 }
@@ -400,24 +562,23 @@ void Record::push(Value value) {
     if (value.isNil()) {
         return;
     }
-    list_.push_back(std::move(value));
+    appendItem(std::move(value));
     absorbFollowingKeys();
 }
 
 void Record::absorbFollowingKeys() {
-    while (!keyed_.empty()) {
-        const auto it = findKeyed(Value(static_cast<double>(list_.size() + 1)));
-        if (it == keyed_.end()) {
+    while (entryCount_ > 0) {
+        const std::size_t at = findEntry(Value(static_cast<double>(itemCount_ + 1)));
+        if (at == entryCount_) {
             return;
         }
-        list_.push_back(std::move(const_cast<Entry&>(*it).second));
-        keyed_.erase(it);
+        appendItem(std::move(entries_[at].second));
+        eraseEntry(at);
     }
 }
 
 void Record::clear() {
-    list_.clear();
-    keyed_.clear();
+    destroyContents();
     behaviour_.reset();
 }
 

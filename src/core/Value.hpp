@@ -30,8 +30,8 @@ std::string_view kindName(ValueKind kind);
 /// Records must not contain themselves (the reader rejects text that would make a cycle).
 class Value {
 public:
-    Value() noexcept {}
-    Value(std::nullptr_t) noexcept {}
+    Value() noexcept : number_(0.0) {}
+    Value(std::nullptr_t) noexcept : number_(0.0) {}
     Value(bool b) noexcept : boolean_(b), kind_(ValueKind::Boolean) {}
     Value(double n) noexcept : number_(n), kind_(ValueKind::Number) {}
     Value(int n) noexcept : Value(static_cast<double>(n)) {}
@@ -115,6 +115,7 @@ private:
 
     // Nil, booleans and numbers own nothing: they are copied and dropped without a call.
     static bool ownsStorage(ValueKind kind) { return kind >= ValueKind::Text; }
+    static bool isShared(ValueKind kind) { return kind >= ValueKind::Record; }
 
     void reset() noexcept {
         if (ownsStorage(kind_)) {
@@ -122,33 +123,31 @@ private:
         }
         kind_ = ValueKind::Nil;
     }
-    void copyPlain(const Value& other) noexcept {
-        if (other.kind_ == ValueKind::Boolean) {
-            boolean_ = other.boolean_;
-        } else if (other.kind_ == ValueKind::Number) {
-            number_ = other.number_;
-        }
+    // The whole payload as bytes: right for every kind but the shared ones, and for a heap text as a move.
+    void copyBytes(const Value& other) noexcept {
+        std::memcpy(static_cast<void*>(inlineText_), other.inlineText_, kInlineText);
+        textSize_ = other.textSize_;
     }
     void copyFrom(const Value& other) {
-        if (ownsStorage(other.kind_)) {
+        if (isShared(other.kind_) || (other.kind_ == ValueKind::Text && other.textSize_ == kHeapText)) {
             copyStorage(other);
         } else {
-            copyPlain(other);
+            copyBytes(other);
         }
         kind_ = other.kind_;
     }
     void moveFrom(Value&& other) noexcept {
-        if (ownsStorage(other.kind_)) {
-            moveStorage(std::move(other));
+        if (isShared(other.kind_)) {
+            moveShared(std::move(other));
         } else {
-            copyPlain(other);
+            copyBytes(other); // a heap text changes hands with its pointer
         }
         kind_ = other.kind_;
-        other.reset();
+        other.kind_ = ValueKind::Nil; // a moved-from shared pointer is empty: nothing is left to free
     }
     void destroyStorage() noexcept;
     void copyStorage(const Value& other);
-    void moveStorage(Value&& other) noexcept;
+    void moveShared(Value&& other) noexcept;
 
     // Texts up to kInlineText bytes (nearly every key) live inside the value; longer ones own a heap copy.
     static constexpr std::size_t kInlineText = 16;
@@ -157,12 +156,30 @@ private:
         char* data;
         std::size_t size;
     };
+    // Copies n <= 16 bytes in at most two overlapping moves: a call to memcpy costs more than a short key.
+    static void copyShort(char* to, const char* from, std::size_t n) noexcept {
+        if (n >= 8) {
+            copyBytesOf<std::uint64_t>(to, from, n);
+        } else if (n >= 4) {
+            copyBytesOf<std::uint32_t>(to, from, n);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
+    }
+    template <class Word> static void copyBytesOf(char* to, const char* from, std::size_t n) noexcept {
+        Word head;
+        Word tail;
+        std::memcpy(&head, from, sizeof(Word));
+        std::memcpy(&tail, from + n - sizeof(Word), sizeof(Word));
+        std::memcpy(to, &head, sizeof(Word));
+        std::memcpy(to + n - sizeof(Word), &tail, sizeof(Word));
+    }
     void setText(std::string_view text) {
         if (text.size() <= kInlineText) {
             textSize_ = static_cast<std::uint8_t>(text.size());
-            if (!text.empty()) {
-                std::memcpy(inlineText_, text.data(), text.size());
-            }
+            copyShort(inlineText_, text.data(), text.size());
         } else {
             textSize_ = kHeapText;
             heapText_.data = new char[text.size()];
@@ -173,9 +190,9 @@ private:
     }
 
     union {
+        char inlineText_[kInlineText];
         bool boolean_;
         double number_;
-        char inlineText_[kInlineText];
         HeapText heapText_;
         RecordPtr record_;
         FunctionPtr function_;
@@ -202,26 +219,11 @@ inline void Value::destroyStorage() noexcept {
     }
 }
 
-inline void Value::moveStorage(Value&& other) noexcept {
-    switch (other.kind_) {
-    case ValueKind::Text:
-        // The bytes move with the value; the source forgets its heap copy, so that its reset frees nothing.
-        textSize_ = other.textSize_;
-        if (textSize_ == kHeapText) {
-            heapText_ = other.heapText_;
-            other.heapText_.data = nullptr;
-        } else {
-            std::memcpy(inlineText_, other.inlineText_, kInlineText);
-        }
-        break;
-    case ValueKind::Record:
+inline void Value::moveShared(Value&& other) noexcept {
+    if (other.kind_ == ValueKind::Record) {
         new (&record_) RecordPtr(std::move(other.record_));
-        break;
-    case ValueKind::Function:
+    } else {
         new (&function_) FunctionPtr(std::move(other.function_));
-        break;
-    default:
-        break;
     }
 }
 
@@ -232,7 +234,13 @@ int compareKeys(const Value& a, const Value& b);
 inline int compareKeysQuickly(const Value& a, const Value& b) {
     if (a.kind() == b.kind()) {
         if (a.isText()) {
-            return a.asText().compare(b.asText());
+            const std::string_view x = a.asText();
+            const std::string_view y = b.asText();
+            // Keys mostly differ in their first byte.
+            if (!x.empty() && !y.empty() && x[0] != y[0]) {
+                return static_cast<unsigned char>(x[0]) < static_cast<unsigned char>(y[0]) ? -1 : 1;
+            }
+            return x.compare(y);
         }
         if (a.isNumber()) {
             return a.asNumber() < b.asNumber() ? -1 : b.asNumber() < a.asNumber() ? 1 : 0;
@@ -258,11 +266,13 @@ struct StoredFunction {
 
 /// A record: a list part (keys 1, 2, ... n without gaps) and keyed entries (every other key). Setting a key
 /// to nil removes it. Iteration visits the writer's key order. A record may carry a behaviour record.
+/// Both parts share one block of storage; a record made from known entries keeps it inside its own
+/// allocation, so that reading a record costs one allocation.
 class Record {
 public:
     using Entry = std::pair<Value, Value>;
 
-    Record() = default;
+    Record() noexcept = default;
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
     /// Frees nested records without recursion, so a long chain of records cannot exhaust the stack.
@@ -286,7 +296,7 @@ public:
     const Value& get(std::string_view key) const;
     const Value& get(const char* key) const { return get(std::string_view(key)); }
     /// The list item at index (from 1), or nil.
-    const Value& at(std::size_t index) const { return index >= 1 && index <= list_.size() ? list_[index - 1] : nil(); }
+    const Value& at(std::size_t index) const { return index >= 1 && index <= itemCount_ ? items_[index - 1] : nil(); }
     bool has(std::string_view key) const { return !get(key).isNil(); }
 
     /// Typed reads of a text key, with a fallback for an absent entry or one of another kind.
@@ -304,14 +314,15 @@ public:
     void push(Value value);
 
     /// The length of the list part.
-    std::size_t length() const { return list_.size(); }
+    std::size_t length() const { return itemCount_; }
     /// Number of entries of both parts.
-    std::size_t size() const { return list_.size() + keyed_.size(); }
-    bool empty() const { return list_.empty() && keyed_.empty(); }
-    /// The list part, items 1 to length() in order.
-    const std::vector<Value>& items() const { return list_; }
-    /// The keyed part (every key that is not in the list part), sorted in key order, each key once.
-    const std::vector<Entry>& keyed() const { return keyed_; }
+    std::size_t size() const { return std::size_t{itemCount_} + entryCount_; }
+    bool empty() const { return size() == 0; }
+    /// The list part, items 1 to length() in order. Valid until the record changes.
+    std::span<const Value> items() const { return {items_, itemCount_}; }
+    /// The keyed part (every key that is not in the list part), sorted in key order, each key once. Valid
+    /// until the record changes.
+    std::span<const Entry> keyed() const { return {entries_, entryCount_}; }
     /// Calls visit(key, value) for every entry in the writer's key order: boolean keys, number keys
     /// ascending (the list part among them), then text keys in byte order.
     template <class Visit> void forEach(Visit&& visit) const;
@@ -324,28 +335,44 @@ public:
     void setBehaviour(RecordPtr behaviour) { behaviour_ = std::move(behaviour); }
 
 private:
+    /// A new empty record with room for exactly this many items and entries in its own allocation.
+    static RecordPtr withRoom(std::size_t items, std::size_t entries);
     static const Value& nil();
     void absorbFollowingKeys();
-    std::vector<Entry>::const_iterator findKeyed(const Value& key) const;
+    /// The position of the first entry whose key is not below key.
+    std::size_t lowerBound(const Value& key) const;
+    /// The position of the entry at key, or entryCount_.
+    std::size_t findEntry(const Value& key) const;
+    void appendItem(Value value);
+    void insertEntry(std::size_t at, const Value& key, Value value);
+    void eraseEntry(std::size_t at);
+    /// Moves both parts to a heap block with room for at least the given counts.
+    void relocate(std::size_t itemRoom, std::size_t entryRoom);
+    void destroyContents() noexcept;
     void moveChildRecordsTo(std::vector<RecordPtr>& out);
     bool holdsRecords() const;
 
-    std::vector<Value> list_;
-    std::vector<Entry> keyed_; // sorted by KeyLess, keys unique
+    Value* items_ = nullptr;   // itemCount_ live items, room for itemRoom_
+    Entry* entries_ = nullptr; // entryCount_ live entries sorted by KeyLess, keys unique, room for entryRoom_
+    std::uint32_t itemCount_ = 0;
+    std::uint32_t itemRoom_ = 0;
+    std::uint32_t entryCount_ = 0;
+    std::uint32_t entryRoom_ = 0;
+    void* heapStorage_ = nullptr; // the block both parts live in once they outgrew the record's own room
     RecordPtr behaviour_;
 };
 
 template <class Visit> void Record::forEach(Visit&& visit) const {
-    auto it = keyed_.begin();
-    for (std::size_t i = 0; i < list_.size(); ++i) {
+    const Entry* it = entries_;
+    const Entry* const end = entries_ + entryCount_;
+    for (std::size_t i = 0; i < itemCount_; ++i) {
         const double index = static_cast<double>(i + 1);
-        for (; it != keyed_.end() && (it->first.isBoolean() || (it->first.isNumber() && it->first.asNumber() < index));
-             ++it) {
+        for (; it != end && (it->first.isBoolean() || (it->first.isNumber() && it->first.asNumber() < index)); ++it) {
             visit(it->first, it->second);
         }
-        visit(Value(index), list_[i]);
+        visit(Value(index), items_[i]);
     }
-    for (; it != keyed_.end(); ++it) {
+    for (; it != end; ++it) {
         visit(it->first, it->second);
     }
 }

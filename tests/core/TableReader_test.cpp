@@ -165,6 +165,16 @@ TEST(TableReader, RejectsTextOutsideTheGrammarWithLineAndReason) {
         {"local a = {}\na = { a }\na[1].x = a", "line 3: storing a[1].x would make a record contain itself"},
         {"local a = {}\nsetmetatable(a, a)", "line 2: storing the behaviour record would make a record contain itself"},
         {"return load(1)", "line 1: expected the quoted code of a function, found the number 1"},
+        // Line breaks count wherever they stand: between tokens, in comments, inside a bracketed key and escaped
+        // in a text, with or without a carriage return.
+        {"return {\n  -- a comment\n  x = 1,\n  y = \"a\\\nb\\q\"\n}", "line 5: invalid escape '\\q'"},
+        {"return {\r\n x = 1\r\n y = 2 }", "line 3: expected ',' or ';' or '}' to close the record opened on line 1"},
+        {"return {\n [\n\"k\"\n] = \n}", "line 5: expected a value, found '}'"},
+        {"local t = {\n a = {\n  1,\n  2\n  3 } }", "line 5: expected ',' or ';' or '}' to close the record opened on "
+                                                    "line 2, found the number 3"},
+        {"return {\n  x = \"a\\\r\nb\\\n\\\rc\\xZZ\" }", "line 4: expected two hexadecimal digits"},
+        {"return \"a\\\n\\\n", "line 1: unfinished text"},
+        {"local a = {}\n\na\n.b\n.c = 1", "line 3: a.b is nil, not a record"},
     };
     for (const Case& c : cases) {
         const std::string error = readError(c.text);
@@ -186,6 +196,15 @@ TEST(TableReader, EnforcesItsLimits) {
     }
     EXPECT_TRUE(readTableLiteral(chain)) << "a deep chain that is not returned does no harm";
     EXPECT_NE(readError(chain + "return a120").find("records nested deeper than 100 levels"), std::string::npos);
+
+    // A record shared along many paths is measured once: this ladder has 2^99 paths from top to bottom.
+    std::string ladder = "local a1 = {}\n";
+    for (int i = 2; i <= 101; ++i) {
+        ladder +=
+            "local a" + std::to_string(i) + " = { a" + std::to_string(i - 1) + ", a" + std::to_string(i - 1) + " }\n";
+    }
+    EXPECT_TRUE(readTableLiteral(ladder + "return a100")) << "100 levels are within the limit";
+    EXPECT_NE(readError(ladder + "return a101").find("records nested deeper than 100 levels"), std::string::npos);
 
     // Calls and paths nest without records; they are bounded too.
     std::string calls = "local t = {}\nreturn ";

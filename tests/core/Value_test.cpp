@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,10 @@ TEST(Value, TypedReadsFallBackOnOtherKinds) {
 
 // Short texts live inside the value and longer ones on the heap; both must copy, move and compare alike.
 TEST(Value, TextsOfEveryLengthCopyAndMoveIntact) {
-    for (const std::size_t length : {0u, 1u, 15u, 16u, 17u, 40u}) {
-        std::string bytes(length, 'k');
-        if (length > 0) {
-            bytes[length / 2] = '\0';
+    for (const std::size_t length : {0u, 1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 40u}) {
+        std::string bytes;
+        for (std::size_t i = 0; i < length; ++i) {
+            bytes += static_cast<char>(i == length / 2 ? '\0' : 'a' + i);
         }
         Value original(bytes);
         const Value copy = original;
@@ -80,6 +81,43 @@ TEST(Record, IteratesInKeyOrderWithTheListAmongTheNumbers) {
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(record->length(), 3u);
     EXPECT_EQ(record->integer("a"), 3); // the later entry wins
+}
+
+// A record made from known entries has room for exactly those; every later change moves them out intact.
+TEST(Record, ARecordMadeFromEntriesGrowsAndShrinksIntact) {
+    auto record = Record::fromEntries({{1, "one"}, {2, "two"}, {"name", "a text longer than sixteen bytes"}});
+    record->set(record->at(1), 1); // the key lies in the storage that this insertion moves
+    for (int i = 3; i <= 40; ++i) {
+        record->push(i);
+    }
+    for (int i = 0; i < 40; ++i) {
+        record->set("k" + std::to_string(i), i);
+    }
+    EXPECT_EQ(record->length(), 40u);
+    EXPECT_EQ(record->size(), 82u);
+    EXPECT_EQ(record->text("name"), "a text longer than sixteen bytes");
+    EXPECT_EQ(record->integer("one"), 1);
+    EXPECT_EQ(record->integer("k39"), 39);
+
+    record->set(10, Value()); // 11 to 40 become keyed
+    EXPECT_EQ(record->length(), 9u);
+    EXPECT_EQ(record->get(Value(40)).asInt(), 40);
+    record->set(10, 10); // and return to the list
+    EXPECT_EQ(record->length(), 40u);
+    for (int i = 0; i < 40; ++i) {
+        record->set("k" + std::to_string(i), Value());
+    }
+    EXPECT_EQ(record->size(), 42u);
+    const auto keyed = record->keyed();
+    EXPECT_TRUE(std::is_sorted(keyed.begin(), keyed.end(), [](const Record::Entry& a, const Record::Entry& b) {
+        return KeyLess()(a.first, b.first);
+    }));
+    EXPECT_EQ(record->at(2).asText(), "two");
+    EXPECT_EQ(record->at(40).asInt(), 40);
+    record->clear();
+    EXPECT_TRUE(record->empty());
+    record->push("again");
+    EXPECT_EQ(record->at(1).asText(), "again");
 }
 
 TEST(Record, FreesALongChainWithoutRecursion) {
