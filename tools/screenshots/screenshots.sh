@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Pictures of every screen of the game at 800x600 and 1920x1080, made by the game itself: each run replays an
+# input script (--events) with a fixed step and writes its last frame (--screenshot).
+#
+#   tools/screenshots/screenshots.sh [--readme] [OUT_DIR]
+#
+# OUT_DIR defaults to build/screenshots/. With --readme it also copies the pictures that the README shows into
+# docs/screenshots/. Needs a built game (scripts/build.sh; ZM_BUILD_DIR names another build folder); without a
+# display it runs itself under xvfb-run. Every run plays in a fresh documents folder whose save file chooses the
+# window size, so the player's own save is never touched.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${ZM_BUILD_DIR:-$root/build}
+game=$build/zellmorvo
+args=("$@")
+
+readme=0
+if [[ "${1:-}" == "--readme" ]]; then
+    readme=1
+    shift
+fi
+out=${1:-$build/screenshots}
+
+if [[ ! -x "$game" ]]; then
+    echo "screenshots: no game at $game (run scripts/build.sh first)" >&2
+    exit 1
+fi
+if [[ -z "${DISPLAY:-}" ]]; then
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "${args[@]}"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+# Input scripts are written in window pixels; each screen's script is an awk program over W and H (the window
+# size) and R (the game's scale, W / 320) with helpers for a tap, a drag and a key.
+helpers='
+function px(v) { return sprintf("%d", v + 0.5) }
+function tap(f, x, y) { print f " down " px(x) " " px(y) " 0"; print f + 1 " up " px(x) " " px(y) " 0" }
+function key(f, k) { print f " key " k }
+# A drag as a finger makes it: down, two moves on the way, a pause at the end, up.
+function drag(f, x0, y0, x1, y1) {
+    print f " down " px(x0) " " px(y0) " 0"
+    print f + 2 " move " px((x0 + x1) / 2) " " px((y0 + y1) / 2) " 0"
+    print f + 4 " move " px(x1) " " px(y1) " 0"
+    print f + 6 " move " px(x1) " " px(y1) " 0"
+    print f + 8 " up " px(x1) " " px(y1) " 0"
+}
+# The menus: the Play button sits on the middle of the ground band.
+function groundBand(plusOne) { return H * 320 / 480 * 365 / 768 + plusOne }
+function playX() { return W / 2 }
+function playY() { return H - groundBand(1) / 2 }
+# The play screen: the room-type buttons in equal columns along the bottom, the hotel (60 x 120 design units)
+# on the ground line, which the start view shows 97 units above the bottom.
+function typeX(i, n) { return W / n * (i + 0.5) }
+function typeY() { return H - 35 * R }
+function beside(side) { return W / 2 + side * 60 * R }
+function groundFloorY() { return H - 97 * R - 30 * R }
+# The win panel (scaled by H / 1024, centred): its next, replay and level-selection regions.
+function winNextX() { return W / 2 + 0.1833 * H }
+function winRegionY() { return 0.3167 * H }
+BEGIN { R = W / 320 }
+'
+
+# shot NAME FRAMES "GAME OPTIONS" 'AWK EVENTS'
+shot() {
+    local name=$1 frames=$2 options=$3 events=$4
+    local docs=$work/docs-$name-$size
+    mkdir -p "$docs"
+    printf 'return { fullscreen=1, resolution=%d }\n' "$resolution" >"$docs/storage.lua"
+    awk -v W="$width" -v H="$height" "$helpers BEGIN { $events }" >"$work/$name.events"
+    local png=$out/$name-$size.png
+    # shellcheck disable=SC2086 # options are words
+    if ! ZELLMORVO_DOCS=$docs ZELLMORVO_BUNDLE=$build/bundle "$game" --fixed-step --no-audio --frames "$frames" \
+        --events "$work/$name.events" --screenshot "$png" $options >"$work/$name-$size.log" 2>&1; then
+        echo "screenshots: $name at $size failed; its console:" >&2
+        tail -n 20 "$work/$name-$size.log" >&2
+        exit 1
+    fi
+    echo "$png"
+}
+
+# Index into the game's table of window resolutions, then the size.
+for entry in "0 800 600" "6 1920 1080"; do
+    read -r resolution width height <<<"$entry"
+    size=${width}x${height}
+
+    shot level-start 60 "--level 1_0" ''
+    shot level 700 "--level 1_2" '
+        tap(20, W / 2, H / 3)
+        drag(30, typeX(0, 2), typeY(), beside(1), groundFloorY())
+        drag(120, typeX(1, 2), typeY(), beside(-1), groundFloorY())'
+    shot pause 200 "--level 1_2" '
+        tap(20, W / 2, H / 3)
+        drag(30, typeX(0, 2), typeY(), beside(1), groundFloorY())
+        key(150, 27)'
+    shot win 600 "--level 1_0 --quick-win" '
+        tap(20, W / 2, H / 3)
+        drag(30, typeX(0, 1), typeY(), beside(1), groundFloorY())'
+    shot lose 1900 "--level 1_0" '
+        tap(20, W / 2, H / 3)
+        drag(30, typeX(0, 1), typeY(), beside(1), groundFloorY())'
+    shot game-over 400 "--level 5_5 --quick-win" '
+        tap(20, W / 2, H / 3)
+        drag(30, typeX(0, 5), typeY(), beside(1), groundFloorY())
+        tap(300, winNextX(), winRegionY())'
+done
+
+if [[ $readme == 1 ]]; then
+    mkdir -p "$root/docs/screenshots"
+    for name in level win; do
+        cp "$out/$name-800x600.png" "$root/docs/screenshots/$name.png"
+    done
+    echo "copied the README's pictures into docs/screenshots/"
+fi
