@@ -11,6 +11,7 @@
 #include "models/PlayerModel.hpp"
 #include "models/SaveGame.hpp"
 #include "states/PlayState.hpp"
+#include "states/TitleScreenState.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     core.logMessagesPath = options.logMessages;
     core.loadDataTables = zm::installGameData;
     zm::installPlayerHooks(core);
+    core.titleScreen = [] { return zm::TitleScreenState::create(nullptr); };
     if (!options.events.empty()) {
         core.events = zm::loadEventScript(options.events);
         if (!core.events.ok()) {

@@ -135,12 +135,7 @@ bool Core::openMessageLog(std::string* error) {
 }
 
 void Core::buildScreenInfo() {
-    Runtime& rt = runtime_;
-    rt.screen = screenMetricsFor(rt.bg->getWidth(), rt.bg->getHeight());
-    rt.currentBg.clear(); // the backdrop's layers were made for the old size
-    if (rt.quibG) {
-        rt.quibG->buildScreenInfo(rt.bg->getWidth(), rt.bg->getHeight());
-    }
+    zm::buildScreenInfo(runtime_);
 }
 
 void Core::forceWindowShape() {

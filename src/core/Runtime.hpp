@@ -75,6 +75,9 @@ struct Runtime {
     TaskList runningCoroutines;    ///< tasks resumed once per frame
     KeySubscriptions keyPressSubs; ///< key-press subscribers, last subscribed first
     ScreenMetrics screen;
+    /// The desktop flag: this build is the desktop version (the title screen offers the window settings).
+    /// Tests clear it to see the other hosts' screens.
+    bool PC_VERSION = true;
     std::mt19937_64 random{0}; ///< the one generator behind every random choice
     std::string bundleRoot;    ///< folder that holds zellMorvo_/, ends with '/'
     std::string docRoot;       ///< writable documents folder, ends with '/'

@@ -1,5 +1,8 @@
 #include "core/ScreenInfo.hpp"
 
+#include "core/quibGlobal.hpp"
+#include "engine/quibGraphics.hpp"
+
 namespace zm {
 
 ScreenMetrics screenMetricsFor(double width, double height) {
@@ -9,6 +12,14 @@ ScreenMetrics screenMetricsFor(double width, double height) {
     m.letterboxWidth = height * 320.0 / 480.0;
     m.retina = true;
     return m;
+}
+
+void buildScreenInfo(Runtime& rt) {
+    rt.screen = screenMetricsFor(rt.bg->getWidth(), rt.bg->getHeight());
+    rt.currentBg.clear(); // the backdrop's layers were made for the old size
+    if (rt.quibG) {
+        rt.quibG->buildScreenInfo(rt.bg->getWidth(), rt.bg->getHeight());
+    }
 }
 
 } // namespace zm

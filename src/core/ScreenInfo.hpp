@@ -8,4 +8,8 @@ namespace zm {
 /// "_ipad" above 640 pixels of width, letterboxWidth = height * 320 / 480, retina always on.
 ScreenMetrics screenMetricsFor(double width, double height);
 
+/// Takes the screen metrics again from rt.bg's window, blanks the cached backdrop (made for the old size) and
+/// gives rt.quibG, when there is one, a fresh main camera of the window's size.
+void buildScreenInfo(Runtime& rt);
+
 } // namespace zm

@@ -60,8 +60,8 @@ constexpr std::array kLoose{TuningRule{"bullet_damage", none()}, TuningRule{"bom
                             TuningRule{"mine_damage", none()}, TuningRule{"mini_mine_scale", value(0.5)},
                             TuningRule{"room_root_health", none()}};
 
-// Text entries that the table carries and nothing reads.
-constexpr std::array<std::string_view, 2> kTextEntries{"device_address", "game_settings"};
+// The entries that are texts: the help site's address, and two that nothing reads.
+constexpr std::array<std::string_view, 3> kTextEntries{"device_address", "game_settings", "help_site_address"};
 
 const TuningRule* ruleFor(std::span<const TuningRule> rules, std::string_view property) {
     const auto it =
@@ -146,10 +146,14 @@ GameSettings GameSettings::fromRecord(const Record& table, DataLog& log) {
             return;
         }
         const std::string_view name = key.asText();
+        const bool textEntry = std::find(kTextEntries.begin(), kTextEntries.end(), name) != kTextEntries.end();
         if (entry.isNumber()) {
             settings.numbers_.emplace(std::string(name), entry.asNumber());
-        } else if (std::find(kTextEntries.begin(), kTextEntries.end(), name) == kTextEntries.end()) {
-            log.warn("game_settings: skipped \"" + std::string(name) + "\", which is not a number");
+        } else if (textEntry && entry.isText()) {
+            settings.texts_.emplace(std::string(name), std::string(entry.asText()));
+        } else {
+            log.warn("game_settings: skipped \"" + std::string(name) + "\", which is not a " +
+                     (textEntry ? "text" : "number"));
         }
     });
     return settings;
@@ -158,6 +162,14 @@ GameSettings GameSettings::fromRecord(const Record& table, DataLog& log) {
 std::optional<double> GameSettings::find(std::string_view key) const {
     const auto it = numbers_.find(key);
     if (it == numbers_.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+std::optional<std::string_view> GameSettings::findText(std::string_view key) const {
+    const auto it = texts_.find(key);
+    if (it == texts_.end()) {
         return std::nullopt;
     }
     return it->second;

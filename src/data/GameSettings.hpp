@@ -49,8 +49,8 @@ struct SettingRead {
 /// never changed; every lookup is by full key.
 class GameSettings {
 public:
-    /// Loads "game_settings" from the level-data folder of bundleRoot. Entries that are not numbers (other than
-    /// the two text entries nothing reads) are skipped with a console line.
+    /// Loads "game_settings" from the level-data folder of bundleRoot. Entries that are not numbers, other than
+    /// the known text entries, are skipped with a console line.
     static DataResult<GameSettings> load(std::string_view bundleRoot);
     /// Builds the table from a record already read; bad entries are reported to log and skipped.
     static GameSettings fromRecord(const Record& table, DataLog& log);
@@ -75,10 +75,14 @@ public:
     /// Every number, by key.
     const std::map<std::string, double, std::less<>>& numbers() const { return numbers_; }
 
+    /// The text entry at key ("help_site_address", "device_address"), or nullopt.
+    std::optional<std::string_view> findText(std::string_view key) const;
+
 private:
     SettingRead apply(std::string_view key, const TuningFallback& fallback) const;
 
     std::map<std::string, double, std::less<>> numbers_;
+    std::map<std::string, std::string, std::less<>> texts_;
 };
 
 } // namespace zm

@@ -8,7 +8,10 @@
 #include "models/PlayerModel.hpp"
 #include "objects/StringObject.hpp"
 #include "states/LevelScreens.hpp"
+#include "states/LevelSelectState.hpp"
 #include "states/PlayState.hpp"
+#include "states/TitleScreenState.hpp"
+#include "states/WorldSelectState.hpp"
 
 #include <cstdio>
 
@@ -32,9 +35,15 @@ std::shared_ptr<SceneNode> makePlaceholderScreen(const std::string& text) {
 
 MenuRoutes defaultMenuRoutes() {
     MenuRoutes routes;
-    routes.levelSelect = [] { return makePlaceholderScreen("level selection comes here"); };
-    routes.worldSelect = [] { return makePlaceholderScreen("world selection comes here"); };
+    routes.levelSelect = [] { return LevelSelectState::create(nullptr); };
+    routes.worldSelect = [] {
+        // The won level leads on to the next world: its world selection goes back to a title screen that
+        // was never shown.
+        const auto title = TitleScreenState::create(nullptr);
+        return WorldSelectState::create(title.get());
+    };
     routes.gameOver = [] { return makePlaceholderScreen("game over"); };
+    routes.title = [] { return TitleScreenState::create(nullptr); };
     return routes;
 }
 

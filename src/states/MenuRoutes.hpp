@@ -16,8 +16,9 @@ struct LevelScreens;
 struct MenuRoutes {
     using Factory = std::function<std::shared_ptr<SceneNode>()>;
     Factory levelSelect; ///< level selection, built without a predecessor
-    Factory worldSelect; ///< world selection of the player's current world
+    Factory worldSelect; ///< world selection of the player's current world, over a title screen never shown
     Factory gameOver;    ///< the game-over card after the last level
+    Factory title;       ///< a new title screen
 };
 
 /// The game's menu screens as far as they exist.

@@ -108,22 +108,25 @@ std::shared_ptr<FancyButton> MenuScreen::makeStandardPlayButton() const {
 }
 
 void MenuScreen::addHotel(const MenuScreen* lastState, double scale) {
-    const World* world = menuWorld();
     targetScale = scale * rt().screen.r_scale * 0.5;
+    hotel = add(
+        makeHotelPicture(menuWorld(), targetScale, mainCamera().w / 2.0, lastState ? lastState->hotel.get() : nullptr));
+}
+
+std::shared_ptr<Object> MenuScreen::makeHotelPicture(const World* world, double scale, double centreX,
+                                                     const Object* from) const {
     auto picture = std::make_shared<Object>(0.0, 0.0, 0.0, 0.0);
     picture->drawType = DrawType::Stretched;
     if (world) {
         picture->sprite = findSprite("tiles", "silhouette_" + world->id + ".png");
     }
-    const double targetW = picture->sprite ? picture->sprite->getWidth() * targetScale : 0.0;
-    const double targetH = picture->sprite ? picture->sprite->getHeight() * targetScale : 0.0;
-    const std::shared_ptr<Object> previous = lastState ? lastState->hotel : nullptr;
-    picture->w = previous ? previous->w : targetW;
-    picture->h = previous ? previous->h : targetH;
+    const double targetW = picture->sprite ? picture->sprite->getWidth() * scale : 0.0;
+    const double targetH = picture->sprite ? picture->sprite->getHeight() * scale : 0.0;
+    picture->w = from ? from->w : targetW;
+    picture->h = from ? from->h : targetH;
     const double groundLine = ground ? ground->pos.y : mainCamera().h;
-    const double centreX = mainCamera().w / 2.0;
     picture->setPosition(centreX - picture->w / 2.0, groundLine - picture->h);
-    if (previous) {
+    if (from) {
         rt().tweener->addTween(picture,
                                {{&picture->w, targetW},
                                 {&picture->h, targetH},
@@ -131,7 +134,7 @@ void MenuScreen::addHotel(const MenuScreen* lastState, double scale) {
                                 {&picture->pos.y, groundLine - targetH}},
                                {.time = kSlideTime});
     }
-    hotel = add(picture);
+    return picture;
 }
 
 void MenuScreen::addBackButton(const MenuScreen* lastState) {
@@ -144,6 +147,12 @@ void MenuScreen::addBackButton(const MenuScreen* lastState) {
     add(backButton);
     if (backButton->button) {
         add(backButton->button);
+    }
+    bindBackButton();
+}
+
+void MenuScreen::bindBackButton() {
+    if (backButton && backButton->button) {
         onPress(*backButton->button, [](MenuScreen& screen) { screen.buttonback_callback(); });
     }
 }

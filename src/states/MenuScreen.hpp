@@ -88,9 +88,17 @@ protected:
     /// centred with its bottom on the ground line; it grows or shrinks there over 1 s from the size of
     /// lastState's hotel when there is one. Needs `ground`. Added to the screen and made `hotel`.
     void addHotel(const MenuScreen* lastState, double scale = kHotelScale);
+    /// The world's silhouette sprite (none for a null world) at scale, centred on centreX with its bottom on the
+    /// ground line (the screen's bottom without `ground`); when from is given it starts at from's size there and
+    /// grows or shrinks to its own over 1 s. Not added to the screen.
+    std::shared_ptr<Object> makeHotelPicture(const World* world, double scale, double centreX,
+                                             const Object* from) const;
     /// Takes over lastState's back button (art and colour unchanged) or makes a new one tinted with the world's
     /// bottom colour; either way its touch button is added and calls this screen's buttonback_callback.
     void addBackButton(const MenuScreen* lastState);
+    /// Makes the back button's touch button call this screen's buttonback_callback again, as after a screen that
+    /// took it over hands it back.
+    void bindBackButton();
     /// The arrow pair, tinted with the world's bottom colour, not placed and not added.
     ArrowPair makeArrowPair() const;
 

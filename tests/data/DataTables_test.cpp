@@ -346,7 +346,7 @@ TEST(DataFiles, TheTuningFileIsKeptInByteOrder) {
             keys.push_back(line.substr(open.size(), close - open.size()));
         }
     }
-    EXPECT_EQ(keys.size(), 273u);
+    EXPECT_EQ(keys.size(), 274u);
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
 }
 

@@ -196,10 +196,14 @@ TEST(GameSettings, FixedValuesAndTheirReaders) {
     EXPECT_TRUE(settings.has("mechanic_zombiehealth"));
 }
 
-TEST(GameSettings, TheTableKeepsItsTwoTextEntriesOutOfTheNumbers) {
+TEST(GameSettings, TheTableKeepsItsTextEntriesOutOfTheNumbers) {
     const GameSettings settings = shippedSettings();
     EXPECT_FALSE(settings.has("device_address"));
     EXPECT_FALSE(settings.has("game_settings"));
+    EXPECT_FALSE(settings.has("help_site_address"));
+    EXPECT_EQ(settings.findText("help_site_address"), "https://www.zellmorvo.example");
+    EXPECT_EQ(settings.findText("device_address"), "127.0.0.1");
+    EXPECT_FALSE(settings.findText("gull_speed")) << "numbers are not texts";
     // Everything after the last fixed key in byte order is ours: 202 entries.
     const auto& numbers = settings.numbers();
     const auto last = numbers.find("halo_one_shot_2_aim_speed");

@@ -3,6 +3,7 @@
 #include "data/GameData.hpp"
 #include "objects/StringObject.hpp"
 #include "states/EndScreenFixture.hpp"
+#include "states/LevelSelectState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST(MenuRoutes, AWorldRouteMakesThatWorldCurrent) {
 TEST(MenuRoutes, PlaceholdersSayWhichMenuTheyStandFor) {
     EndScreenFixture play;
     const MenuRoutes routes = defaultMenuRoutes();
-    for (const auto& factory : {routes.levelSelect, routes.worldSelect, routes.gameOver}) {
+    for (const auto& factory : {routes.gameOver}) {
         auto screen = std::dynamic_pointer_cast<Group>(factory());
         ASSERT_TRUE(screen);
         ASSERT_EQ(screen->members.size(), 1u);
@@ -66,6 +67,13 @@ TEST(MenuRoutes, PlaceholdersSayWhichMenuTheyStandFor) {
         ASSERT_TRUE(text);
         EXPECT_FALSE(text->string.empty());
     }
+}
+
+TEST(MenuRoutes, LevelSelectionIsBuiltWithoutAPredecessor) {
+    EndScreenFixture play;
+    auto screen = std::dynamic_pointer_cast<LevelSelectState>(defaultMenuRoutes().levelSelect());
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->playButton && screen->backButton && screen->hotel) << "its own Play, back and hotel";
 }
 
 } // namespace

@@ -92,6 +92,7 @@ game_settings = {
 	["halo_one_shot_damage"] = 1;
 	["halo_one_shot_health"] = 2;
 	["halo_one_shot_num_shots"] = 16;
+	["help_site_address"] = "https://www.zellmorvo.example";
 	["mechanic_angry_health"] = 5;
 	["mechanic_angry_hit_power"] = 1.5;
 	["mechanic_angry_hit_rate"] = 4;
