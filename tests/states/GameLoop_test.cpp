@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -51,17 +52,22 @@ protected:
     GameProcess game;
 };
 
-TEST_F(GameLoop, AWonLevelsNextButtonOpensTheNextLevelWhoseWinIsSavedToo) {
-    ASSERT_EQ(game.run(script("two_won_levels.events"), {"--level", "1_0", "--quick-win", "--frames", "420"}), 0)
-        << game.console();
+// Title, world selection, level selection, the first level under its story card, won; the win screen's next
+// button; the second level, won too. Each screen shows itself by what it tells the audio patch.
+TEST_F(GameLoop, FromTheTitleThroughTwoWonLevels) {
+    ASSERT_EQ(game.run(script("whole_loop.events"), {"--quick-win", "--frames", "630"}), 0) << game.console();
     const std::vector<Expected> expected = {
-        {"levelStart", {"1"}}, {"bpm", {"175"}},                                                    // level 1_0
-        {"roomAdded", {"1"}},  {"levelWon", {"1"}}, {"scoreCounter", {"1"}}, {"sounds", {"click"}}, // next
-        {"levelStart", {"1"}}, {"bpm", {"200"}},                                                    // level 1_1
-        {"roomAdded", {"1"}},  {"levelWon", {"1"}},
+        {"titlescreen", {"1"}},                         // Play on the title
+        {"worldSelect", {"0"}},                         // Play on the first world
+        {"levelStart", {"1"}},   {"bpm", {"175"}},      // Play on level 1_0
+        {"roomAdded", {"1"}},    {"levelWon", {"1"}},   // the first room wins it
+        {"scoreCounter", {"1"}}, {"sounds", {"click"}}, // the score rows, then next
+        {"levelStart", {"1"}},   {"bpm", {"200"}},      // level 1_1
+        {"roomAdded", {"1"}},    {"levelWon", {"1"}},
     };
     const std::vector<long> frames = framesInOrder(game.messages(), expected);
-    EXPECT_EQ(frames, (std::vector<long>{2, 2, 38, 38, frames[4], 201, 201, 201, 238, 238})) << game.console();
+    EXPECT_EQ(frames, (std::vector<long>{31, 121, 201, 201, 248, 248, frames[6], 411, 411, 411, 448, 448}))
+        << game.console();
 
     const persistence::LoadResult save = game.save();
     ASSERT_TRUE(save) << save.reason;
@@ -69,6 +75,21 @@ TEST_F(GameLoop, AWonLevelsNextButtonOpensTheNextLevelWhoseWinIsSavedToo) {
     EXPECT_GT(best["1_0"].asNumber(), 0);
     EXPECT_GT(best["1_1"].asNumber(), 0);
     EXPECT_TRUE((*save.value)["unlocks"]["shadow"]["level_data_1_2"].asBool());
+}
+
+// Escape on the title ends the game, and the exit save writes what nothing else saves: the window setting just
+// changed on the settings page.
+TEST_F(GameLoop, EscapeOnTheTitleQuitsAfterSaving) {
+    ASSERT_FALSE(std::filesystem::exists(game.saveFile()));
+    ASSERT_EQ(game.run(script("settings_then_quit.events"), {"--frames", "400"}), 0) << game.console();
+    const std::vector<LoggedMessage> log = game.messages();
+    ASSERT_FALSE(log.empty());
+    EXPECT_LE(log.back().frame, 170) << "the game ran on after escape: " << log.back().selector;
+
+    const persistence::LoadResult save = game.save();
+    ASSERT_TRUE(save) << save.reason;
+    EXPECT_EQ((*save.value)["resolution"].asNumber(-1), 1); // 1024x768
+    EXPECT_EQ((*save.value)["fullscreen"].asNumber(-1), 1); // windowed
 }
 
 } // namespace
