@@ -63,22 +63,20 @@ function winRegionY() { return 0.3167 * H }
 BEGIN { R = W / 320 }
 '
 
-# shot NAME FRAMES "GAME OPTIONS" 'AWK EVENTS'
+# shot NAME FRAMES "GAME OPTIONS" 'AWK EVENTS': one picture, made in the background (at most ZM_JOBS at once).
 shot() {
     local name=$1 frames=$2 options=$3 events=$4
     local docs=$work/docs-$name-$size
     mkdir -p "$docs"
     printf 'return { fullscreen=1, resolution=%d }\n' "$resolution" >"$docs/storage.lua"
-    awk -v W="$width" -v H="$height" "$helpers BEGIN { $events }" >"$work/$name.events"
-    local png=$out/$name-$size.png
+    awk -v W="$width" -v H="$height" "$helpers BEGIN { $events }" >"$work/$name-$size.events"
+    while (($(jobs -rp | wc -l) >= ${ZM_JOBS:-4})); do
+        wait -n || true
+    done
     # shellcheck disable=SC2086 # options are words
-    if ! ZELLMORVO_DOCS=$docs ZELLMORVO_BUNDLE=$build/bundle "$game" --fixed-step --no-audio --frames "$frames" \
-        --events "$work/$name.events" --screenshot "$png" $options >"$work/$name-$size.log" 2>&1; then
-        echo "screenshots: $name at $size failed; its console:" >&2
-        tail -n 20 "$work/$name-$size.log" >&2
-        exit 1
-    fi
-    echo "$png"
+    ZELLMORVO_DOCS=$docs ZELLMORVO_BUNDLE=$build/bundle "$game" --fixed-step --no-audio --frames "$frames" \
+        --events "$work/$name-$size.events" --screenshot "$out/$name-$size.png" $options \
+        >"$work/$name-$size.log" 2>&1 || echo "$name-$size" >>"$work/failed" &
 }
 
 # Index into the game's table of window resolutions, then the size.
@@ -86,7 +84,11 @@ for entry in "0 800 600" "6 1920 1080"; do
     read -r resolution width height <<<"$entry"
     size=${width}x${height}
 
-    shot level-start 60 "--level 1_0" ''
+    shot title 60 "" ''
+    shot settings 120 "" 'tap(30, W / 5, playY())'
+    shot world-select 130 "" 'tap(30, playX(), playY())'
+    shot level-select 220 "" 'tap(30, playX(), playY()); tap(120, playX(), playY())'
+    shot story-card 60 "--level 1_0" ''
     shot level 700 "--level 1_2" '
         tap(20, W / 2, H / 3)
         drag(30, typeX(0, 2), typeY(), beside(1), groundFloorY())
@@ -106,10 +108,19 @@ for entry in "0 800 600" "6 1920 1080"; do
         drag(30, typeX(0, 5), typeY(), beside(1), groundFloorY())
         tap(300, winNextX(), winRegionY())'
 done
+wait
+if [[ -f "$work/failed" ]]; then
+    while read -r failed; do
+        echo "screenshots: $failed failed; its console:" >&2
+        tail -n 20 "$work/$failed.log" >&2
+    done <"$work/failed"
+    exit 1
+fi
+ls "$out"/*.png
 
 if [[ $readme == 1 ]]; then
     mkdir -p "$root/docs/screenshots"
-    for name in level win; do
+    for name in title world-select level win; do
         cp "$out/$name-800x600.png" "$root/docs/screenshots/$name.png"
     done
     echo "copied the README's pictures into docs/screenshots/"
