@@ -20,7 +20,7 @@ struct LevelScreens {
     Factory storyCard;  ///< the level's card over the play screen, the screen's last member
 };
 
-/// The game's screens around a level: the win, lose and pause screens. There is no story card yet.
+/// The game's screens around a level: the win, lose and pause screens and the level's story card.
 LevelScreens defaultLevelScreens();
 
 } // namespace zm

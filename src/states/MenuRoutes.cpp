@@ -7,6 +7,7 @@
 #include "data/LevelRecord.hpp"
 #include "models/PlayerModel.hpp"
 #include "objects/StringObject.hpp"
+#include "states/GameOverState.hpp"
 #include "states/LevelScreens.hpp"
 #include "states/LevelSelectState.hpp"
 #include "states/PlayState.hpp"
@@ -42,7 +43,7 @@ MenuRoutes defaultMenuRoutes() {
         const auto title = TitleScreenState::create(nullptr);
         return WorldSelectState::create(title.get());
     };
-    routes.gameOver = [] { return makePlaceholderScreen("game over"); };
+    routes.gameOver = [] { return GameOverState::create(defaultMenuRoutes().title); };
     routes.title = [] { return TitleScreenState::create(nullptr); };
     return routes;
 }

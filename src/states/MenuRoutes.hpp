@@ -10,15 +10,15 @@ class SceneNode;
 struct LevelRecord;
 struct LevelScreens;
 
-/// The menu screens that the pause, win and lose screens lead to. Each factory builds a fresh screen; the
-/// caller makes it current. Until the menus exist, every factory gives a placeholder that says which menu it
-/// stands for.
+/// The menu screens that the pause, win, lose and game-over screens lead to. Each factory builds a fresh
+/// screen; the caller makes it current. Until a menu exists, its factory gives a placeholder that says which
+/// menu it stands for.
 struct MenuRoutes {
     using Factory = std::function<std::shared_ptr<SceneNode>()>;
     Factory levelSelect; ///< level selection, built without a predecessor
     Factory worldSelect; ///< world selection of the player's current world, over a title screen never shown
     Factory gameOver;    ///< the game-over card after the last level
-    Factory title;       ///< a new title screen
+    Factory title;       ///< the title screen, built without a predecessor
 };
 
 /// The game's menu screens as far as they exist.

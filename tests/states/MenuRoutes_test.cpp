@@ -56,19 +56,6 @@ TEST(MenuRoutes, AWorldRouteMakesThatWorldCurrent) {
     EXPECT_EQ(player.currentWorld, play.scene.runtime.data->worlds.atPosition(won->next.world));
 }
 
-TEST(MenuRoutes, PlaceholdersSayWhichMenuTheyStandFor) {
-    EndScreenFixture play;
-    const MenuRoutes routes = defaultMenuRoutes();
-    for (const auto& factory : {routes.gameOver}) {
-        auto screen = std::dynamic_pointer_cast<Group>(factory());
-        ASSERT_TRUE(screen);
-        ASSERT_EQ(screen->members.size(), 1u);
-        auto text = std::dynamic_pointer_cast<StringObject>(screen->members[0]);
-        ASSERT_TRUE(text);
-        EXPECT_FALSE(text->string.empty());
-    }
-}
-
 TEST(MenuRoutes, LevelSelectionIsBuiltWithoutAPredecessor) {
     EndScreenFixture play;
     auto screen = std::dynamic_pointer_cast<LevelSelectState>(defaultMenuRoutes().levelSelect());

@@ -49,8 +49,15 @@ public:
         return std::make_shared<LevelRecord>(std::move(*level.value));
     }
 
+    /// The game's screens around a level without the story card, whose first touch would be the card's.
+    static LevelScreens screensWithoutCard() {
+        LevelScreens screens = defaultLevelScreens();
+        screens.storyCard = nullptr;
+        return screens;
+    }
+
     /// Builds the level's play screen and makes it the current screen.
-    std::shared_ptr<PlayState> open(std::shared_ptr<LevelRecord> level, LevelScreens screens = defaultLevelScreens()) {
+    std::shared_ptr<PlayState> open(std::shared_ptr<LevelRecord> level, LevelScreens screens = screensWithoutCard()) {
         auto state = PlayState::create(std::move(level), std::move(screens));
         scene.runtime.mainState->changeState(state);
         return state;
