@@ -7,8 +7,11 @@
 #include "data/GameData.hpp"
 #include "data/SvgArtNames.hpp"
 #include "objects/FancyButton.hpp"
+#include "objects/MultilineString.hpp"
 #include "states/OverlayState.hpp"
 #include "states/PanelArt.hpp"
+
+#include <algorithm>
 
 namespace zm {
 
@@ -37,14 +40,21 @@ void GameOverState::build() {
     blackout = add(makeBlackout());
     blackout->setColor(0.0, 0.0, 0.0, kBlackoutAlpha);
 
+    // The button is made first: the card's words must leave room for it at the bottom.
+    auto button = std::make_shared<FancyButton>(0.0, 0.0, std::string("Yay"), std::string(svgart::kButtonPlay));
+    const double gap = kButtonGap * runtime.screen.r_scale;
     CardSetting setting;
     setting.removedByTouch = false;
+    setting.wordsBottom = main.h - button->h - 2.0 * gap;
     const StoryCard record = runtime.data ? runtime.data->storyCards.cardFor(kCardKey) : StoryCard{};
     card = add(std::make_shared<OverlayState>(record, *this, std::move(setting)));
 
-    yay = add(std::make_shared<FancyButton>(0.0, 0.0, std::string("Yay"), std::string(svgart::kButtonPlay)));
+    yay = add(std::move(button));
     const double band = (runtime.screen.ipad.empty() ? kButtonBand : kButtonBandTablet) * runtime.screen.r_scale;
-    yay->setPosition(main.w / 2.0 - yay->w / 2.0, main.h - band / 2.0 - kButtonLift);
+    const CardWords& words = card->text ? card->text : card->title;
+    const double wordsBottom = words.words->pos.y + words.words->h;
+    // Below the words where the band's place would cover them.
+    yay->setPosition(main.w / 2.0 - yay->w / 2.0, std::max(main.h - band / 2.0 - kButtonLift, wordsBottom + gap));
     yay->onPress = [this](double, double, int) {
         yay_callback();
         return false;

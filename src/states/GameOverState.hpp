@@ -31,6 +31,8 @@ public:
     static constexpr double kButtonBandTablet = 365.0 / 2.0;
     /// Pixels between the bottom of that band and the button's top.
     static constexpr double kButtonLift = 57.0;
+    /// Design units kept free between the card's words and the button, and under the button.
+    static constexpr double kButtonGap = 10.0;
 
 private:
     explicit GameOverState(MenuRoutes::Factory title);

@@ -162,7 +162,7 @@ void LevelSelectState::addLevelButtons() {
             std::printf("level selection leaves out %s: %s\n", baseName.c_str(), level.error.c_str());
             continue;
         }
-        const bool open = !player || player->allLevelsUnlocked || player->unlocks.contains(baseName);
+        const bool open = !player || player->allLevelsUnlocked || player->unlocks.get(baseName).value_or(false);
         if (!open) {
             levelButtons->add(std::make_shared<LockButton>(x, top));
             continue;

@@ -34,7 +34,21 @@ std::shared_ptr<Vec2> fixedOnScreen() {
     return std::make_shared<Vec2>(0.0, 0.0);
 }
 
+/// The shade of words in colour c: black under light words, white under dark ones.
+DataColor shadeOf(const DataColor& c) {
+    constexpr double kHalf = 127.5;
+    const double luma = 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+    return luma < kHalf ? DataColor{255.0, 255.0, 255.0} : DataColor{0.0, 0.0, 0.0};
+}
+
 } // namespace
+
+void CardWords::setPosition(double x, double y) {
+    // Both blocks were built and centred at the origin: the first setPosition moves their lines by the full amount.
+    const double offset = OverlayState::kShadeOffset * rt().screen.r_scale;
+    shade->setPosition(x + offset, y + offset);
+    words->setPosition(x, y);
+}
 
 OverlayState::OverlayState(const StoryCard& card, Group& owner, CardSetting setting)
     : pictures({}, AnimationOptions{card.aniRate}), owner_(&owner), removedByTouch_(setting.removedByTouch) {
@@ -42,11 +56,12 @@ OverlayState::OverlayState(const StoryCard& card, Group& owner, CardSetting sett
     dim->setColor(0.0, 0.0, 0.0, kDimAlpha);
     addPictures(card);
     const std::string words = setting.customRooms ? std::string(kCustomRoomsNotice) : card.text;
+    const DataColor colour = card.textColor.value_or(DataColor{255.0, 255.0, 255.0});
     if (!isBlank(words)) {
-        text = addBlock(words, kTextSize, kTextLineHeight, card.textColor);
+        text = addWords(words, kTextSize, kTextLineHeight, colour);
     }
-    title = addBlock(card.title.value_or(setting.fallbackTitle), kTitleSize, 1.0, card.textColor);
-    placeBlocks(setting.waveBarTop);
+    title = addWords(card.title.value_or(setting.fallbackTitle), kTitleSize, 1.0, colour);
+    placeWords(setting);
     update();
 }
 
@@ -83,30 +98,37 @@ void OverlayState::addPictures(const StoryCard& card) {
     picture->setScrollFactor(fixedOnScreen());
 }
 
-std::shared_ptr<MultilineString> OverlayState::addBlock(const std::string& words, double size, double lineHeight,
-                                                        const std::optional<DataColor>& color) {
+CardWords OverlayState::addWords(const std::string& words, double size, double lineHeight, const DataColor& colour) {
     const double width = rt().quibG->camera->w - 2.0 * kSideMargin * rt().screen.r_scale;
-    auto block =
-        add(std::make_shared<MultilineString>(0.0, 0.0, width, words, std::string(kDefaultFont), size, lineHeight));
-    block->setScrollFactor(fixedOnScreen());
-    block->setLayer(kTextLayer);
-    const DataColor c = color.value_or(DataColor{255.0, 255.0, 255.0});
-    block->setColor(c.r, c.g, c.b);
-    block->center();
-    return block;
+    const auto block = [&](const DataColor& c) {
+        auto lines =
+            add(std::make_shared<MultilineString>(0.0, 0.0, width, words, std::string(kDefaultFont), size, lineHeight));
+        lines->setScrollFactor(fixedOnScreen());
+        lines->setLayer(kTextLayer);
+        lines->setColor(c.r, c.g, c.b);
+        lines->center();
+        return lines;
+    };
+    CardWords out;
+    out.shade = block(shadeOf(colour));
+    out.words = block(colour);
+    return out;
 }
 
-void OverlayState::placeBlocks(const std::optional<double>& waveBarTop) {
-    // The blocks were built and centred at the origin: the first setPosition moves their lines by the full amount.
+void OverlayState::placeWords(const CardSetting& setting) {
     const double r = rt().screen.r_scale;
-    const double left = kSideMargin * r;
+    const double screenH = rt().quibG->camera->h;
     if (!text) {
-        title->setPosition(left, rt().quibG->camera->h / 4.0 - title->h / 2.0);
+        title.setPosition(kSideMargin * r, screenH / 4.0 - title.words->h / 2.0);
         return;
     }
-    const double titleTop = waveBarTop.value_or(kBarTopWithoutBar * r) + kTitleBelowBar * r;
-    title->setPosition(left, titleTop);
-    text->setPosition(left, titleTop + title->h + kTextBelowTitle * r);
+    double titleTop = setting.waveBarTop.value_or(kBarTopWithoutBar * r) + kTitleBelowBar * r;
+    const double textGap = title.words->h + kTextBelowTitle * r;
+    // On a screen too short for the words they move up, as far as the top edge, rather than run off the bottom.
+    const double overrun = titleTop + textGap + text.words->h - setting.wordsBottom.value_or(screenH);
+    titleTop -= std::clamp(overrun, 0.0, titleTop);
+    title.setPosition(kSideMargin * r, titleTop);
+    text.setPosition(kSideMargin * r, titleTop + textGap);
 }
 
 void OverlayState::update() {

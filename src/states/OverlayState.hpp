@@ -25,6 +25,19 @@ struct CardSetting {
     std::optional<double> waveBarTop; ///< top edge of the owner's wave bar in window pixels; none without a bar
     bool customRooms = false;         ///< the notice replaces the record's text
     bool removedByTouch = true;       ///< false: the card stays until its owner goes
+    /// Window pixels: the words are lifted (as far as the top edge) when they would reach below; the screen's
+    /// bottom edge by default.
+    std::optional<double> wordsBottom;
+};
+
+/// One block of a card's words over its shade: the same words in the contrasting colour, a little down and to
+/// the right, so that they read over the light and the dark parts of a picture alike.
+struct CardWords {
+    std::shared_ptr<MultilineString> shade;
+    std::shared_ptr<MultilineString> words; ///< null when the card shows no such words
+    explicit operator bool() const { return words != nullptr; }
+    /// Puts the words' top-left corner at (x, y) in window pixels, the shade just beside; call once.
+    void setPosition(double x, double y);
 };
 
 /// The story card over a screen: a dimmed screen, the card's pictures in turn, its title and its text, all
@@ -47,9 +60,9 @@ public:
     std::shared_ptr<Object> picture;
     /// The pictures in turn, looping at the card's rate.
     AnimationModel<std::shared_ptr<ObjectGroup>> pictures;
-    /// Null when the card shows no text.
-    std::shared_ptr<MultilineString> text;
-    std::shared_ptr<MultilineString> title;
+    /// Empty when the card shows no text.
+    CardWords text;
+    CardWords title;
 
     /// Shows the animation's current picture; the members take no update of their own.
     void update() override;
@@ -66,12 +79,13 @@ public:
     static constexpr double kTitleBelowBar = 30.0;
     static constexpr double kBarTopWithoutBar = 40.0;
     static constexpr double kTextBelowTitle = 20.0;
+    /// Design units from the words to their shade, across and down.
+    static constexpr double kShadeOffset = 0.5;
 
 private:
     void addPictures(const StoryCard& card);
-    std::shared_ptr<MultilineString> addBlock(const std::string& words, double size, double lineHeight,
-                                              const std::optional<DataColor>& color);
-    void placeBlocks(const std::optional<double>& waveBarTop);
+    CardWords addWords(const std::string& words, double size, double lineHeight, const DataColor& colour);
+    void placeWords(const CardSetting& setting);
 
     Group* owner_;
     bool removedByTouch_;

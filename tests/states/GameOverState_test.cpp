@@ -16,7 +16,13 @@ namespace {
 using test::EndScreenFixture;
 
 struct GameOverScreen : EndScreenFixture {
-    GameOverScreen() {
+    /// glyphHeight: the line cell of every glyph in atlas pixels.
+    explicit GameOverScreen(double glyphHeight = 24.0) {
+        for (auto& [name, glyph] : scene.runtime.sprites["tiles"]) {
+            if (name.ends_with("_market_deco_60.png")) {
+                glyph->setFrame({0, 0, 8, 8}, 16, glyphHeight);
+            }
+        }
         Camera& main = *scene.runtime.quibG->camera;
         main.zoomTo(300.0, 400.0, 2.0); // a level's fit still running
         runTweens(0.25);
@@ -40,17 +46,37 @@ TEST(GameOverScreen, TheVictoryCardLiesOverADarkScreenWithTheViewReset) {
     EXPECT_DOUBLE_EQ(play.screen->blackout->tint->a, 191.0);
     const OverlayState& card = *play.screen->card;
     ASSERT_TRUE(card.text);
-    EXPECT_EQ(card.title->string, "Victory!");
+    EXPECT_EQ(card.title.words->string, "Victory!");
     EXPECT_EQ(card.pictures.frames.size(), 1u);
     const double r = play.scene.runtime.screen.r_scale;
-    EXPECT_DOUBLE_EQ(card.title->pos.y, 70.0 * r); // no wave bar: 30 below 40
-    EXPECT_DOUBLE_EQ(card.text->pos.y, card.title->pos.y + card.title->h + 20.0 * r);
+    EXPECT_DOUBLE_EQ(card.title.words->pos.y, 70.0 * r); // no wave bar: 30 below 40
+    EXPECT_DOUBLE_EQ(card.text.words->pos.y, card.title.words->pos.y + card.title.words->h + 20.0 * r);
     // 800 x 600 uses the tablet art: the button's top is 600 - 182.5 * 2.5 / 2 - 57.
     const FancyButton& yay = *play.screen->yay;
     ASSERT_TRUE(yay.string);
     EXPECT_EQ(yay.string->string, "Yay");
     EXPECT_DOUBLE_EQ(yay.pos.x, main.w / 2.0 - yay.w / 2.0);
     EXPECT_DOUBLE_EQ(yay.pos.y, 600.0 - 182.5 * 2.5 / 2.0 - 57.0);
+}
+
+TEST(GameOverScreen, LargeWordsPushYayDownAndRiseRatherThanMeetIt) {
+    // Line cells of 24 (the words end above the button's place), 100 (they would reach into it) and 200 (words
+    // and button together are taller than the screen below the words' place) atlas pixels.
+    for (const double glyphHeight : {24.0, 100.0, 200.0}) {
+        GameOverScreen play(glyphHeight);
+        const OverlayState& card = *play.screen->card;
+        const FancyButton& yay = *play.screen->yay;
+        const double gap = 10.0 * play.scene.runtime.screen.r_scale;
+        const double wordsBottom = card.text.words->pos.y + card.text.words->h;
+        const double bandPlace = 600.0 - 182.5 * 2.5 / 2.0 - 57.0;
+        EXPECT_GE(yay.pos.y, bandPlace) << glyphHeight;
+        EXPECT_EQ(yay.pos.y > bandPlace, glyphHeight > 24.0) << glyphHeight;
+        EXPECT_GE(yay.pos.y, wordsBottom + gap - 1e-9) << glyphHeight;
+        EXPECT_LE(yay.pos.y + yay.h, 600.0 - gap + 1e-9) << glyphHeight;
+        EXPECT_GE(card.title.words->pos.y, 0.0) << glyphHeight;
+        EXPECT_EQ(card.title.words->pos.y < 70.0 * 2.5, glyphHeight == 200.0) << glyphHeight;
+        EXPECT_DOUBLE_EQ(card.text.words->pos.y, card.title.words->pos.y + card.title.words->h + 20.0 * 2.5);
+    }
 }
 
 TEST(GameOverScreen, OnlyYayLeavesAndItLeadsToTheTitleScreen) {

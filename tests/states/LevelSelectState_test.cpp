@@ -57,6 +57,21 @@ TEST_F(LevelSelection, TheWorldsLevelListGivesOneButtonPerLevelLabelledWithItsPo
     }
 }
 
+TEST_F(LevelSelection, WhileNotEveryLevelIsOpenALockedLevelGetsALockInPlaceOfItsButton) {
+    player.allLevelsUnlocked = false;
+    player.unlocks.set("level_data_1_2", false);
+    player.unlocks.set("level_data_1_3", true);
+    auto screen = open();
+    std::vector<bool> open;
+    for (const auto& member : screen->levelButtons->members) {
+        const bool isButton = std::dynamic_pointer_cast<LevelButton>(member) != nullptr;
+        EXPECT_NE(isButton, std::dynamic_pointer_cast<LockButton>(member) != nullptr);
+        open.push_back(isButton);
+    }
+    EXPECT_EQ(open, (std::vector<bool>{true, false, false, true, false, false}));
+    EXPECT_EQ(screen->currentLevel->levelData->filename, "1_0");
+}
+
 TEST_F(LevelSelection, ReturningFromALevelPreselectsItWithItsBestScoreAndMarksScoredLevels) {
     enterWorld(2);
     player.lastLevel = "2_3";
@@ -150,6 +165,17 @@ TEST_F(LevelSelection, BackAndEscapeGoToTheWorldSelection) {
         }
         EXPECT_TRUE(menus.currentAs<WorldSelectState>()) << (byEscape ? "escape" : "back button");
     }
+}
+
+TEST_F(LevelSelection, ACameraScrollUnderWayStopsAndTheViewStartsAtTheOrigin) {
+    Camera& camera = *runtime.quibG->camera;
+    runtime.tweener->addTween(nullptr, {{&camera.scroll.x, 1600.0}});
+    menus.frames(0.2);
+    ASSERT_GT(camera.scroll.x, 0.0);
+    auto screen = open();
+    menus.frames(1.0);
+    EXPECT_EQ(camera.scroll.x, 0.0);
+    EXPECT_EQ(camera.scale, 1.0);
 }
 
 TEST_F(LevelSelection, APlayButtonAndBackButtonTakenOverCallTheNewScreen) {

@@ -44,11 +44,11 @@ TEST(StoryCard, ACardWithoutVisibleTextShowsOnlyTheLevelNameAtAQuarterOfTheHeigh
         EXPECT_FALSE(card->picture) << id;
         EXPECT_FALSE(card->text) << id;
         ASSERT_TRUE(card->title) << id;
-        EXPECT_EQ(firstLine(*card->title), record->name + " ") << id;
-        EXPECT_GT(card->title->h, 0.0) << id;
-        EXPECT_DOUBLE_EQ(card->title->pos.y + card->title->h / 2.0, play.camera().h / 4.0) << id;
-        const auto& line = static_cast<const StringObject&>(*card->title->lines->members[0]);
-        EXPECT_DOUBLE_EQ(line.pos.y, card->title->pos.y) << id; // the lines went where the block went
+        EXPECT_EQ(firstLine(*card->title.words), record->name + " ") << id;
+        EXPECT_GT(card->title.words->h, 0.0) << id;
+        EXPECT_DOUBLE_EQ(card->title.words->pos.y + card->title.words->h / 2.0, play.camera().h / 4.0) << id;
+        const auto& line = static_cast<const StringObject&>(*card->title.words->lines->members[0]);
+        EXPECT_DOUBLE_EQ(line.pos.y, card->title.words->pos.y) << id; // the lines went where the block went
         EXPECT_NEAR(line.pos.x + line.w / 2.0, play.camera().w / 2.0, line.w / 2.0) << id;
     }
 }
@@ -89,18 +89,25 @@ TEST(StoryCard, TextColourColoursTitleAndTextElseBothAreWhite) {
     struct Case {
         std::string level;
         Tint colour;
+        Tint shade; ///< the words' contrasting shade
         std::size_t pictures;
     };
-    for (const Case& c : {Case{"1_0", {0, 0, 0, 255}, 13}, Case{"1_1", {255, 255, 255, 255}, 1}}) {
+    const Tint black{0, 0, 0, 255};
+    const Tint white{255, 255, 255, 255};
+    for (const Case& c : {Case{"1_0", black, white, 13}, Case{"1_1", white, black, 1}}) {
         CardedLevel play;
         const auto card = play.open(c.level);
         ASSERT_TRUE(card && card->text) << c.level;
         EXPECT_EQ(card->pictures.frames.size(), c.pictures) << c.level;
         EXPECT_DOUBLE_EQ(card->pictures.rate, 200.0) << c.level;
-        for (const auto* block : {card->title.get(), card->text.get()}) {
-            EXPECT_EQ(*block->tint, c.colour) << c.level;
-            ASSERT_FALSE(block->lines->members.empty()) << c.level;
-            EXPECT_EQ(*static_cast<const StringObject&>(*block->lines->members[0]).tint, c.colour) << c.level;
+        for (const CardWords* block : {&card->title, &card->text}) {
+            EXPECT_EQ(*block->words->tint, c.colour) << c.level;
+            ASSERT_FALSE(block->words->lines->members.empty()) << c.level;
+            EXPECT_EQ(*static_cast<const StringObject&>(*block->words->lines->members[0]).tint, c.colour) << c.level;
+            EXPECT_EQ(*block->shade->tint, c.shade) << c.level;
+            const double offset = 0.5 * play.r();
+            EXPECT_EQ(block->shade->pos, Vec2(block->words->pos.x + offset, block->words->pos.y + offset)) << c.level;
+            EXPECT_EQ(block->shade->string, block->words->string) << c.level;
         }
     }
 }
@@ -110,13 +117,13 @@ TEST(StoryCard, TitleAndTextHangBelowTheWaveBar) {
     const auto card = play.open("1_1");
     ASSERT_TRUE(card && card->text);
     const double barTop = play.level->waveController->blockCam->pos.y;
-    EXPECT_DOUBLE_EQ(card->title->pos.y, barTop + 30.0 * play.r());
-    EXPECT_DOUBLE_EQ(card->text->pos.y, card->title->pos.y + card->title->h + 20.0 * play.r());
-    EXPECT_GT(card->text->lines->members.size(), 1u); // the monologue wraps
+    EXPECT_DOUBLE_EQ(card->title.words->pos.y, barTop + 30.0 * play.r());
+    EXPECT_DOUBLE_EQ(card->text.words->pos.y, card->title.words->pos.y + card->title.words->h + 20.0 * play.r());
+    EXPECT_GT(card->text.words->lines->members.size(), 1u); // the monologue wraps
     const double margin = 40.0 * play.r();
-    for (const auto& member : card->text->lines->members) {
+    for (const auto& member : card->text.words->lines->members) {
         const auto& line = static_cast<const StringObject&>(*member);
-        EXPECT_GE(line.pos.y, card->text->pos.y);
+        EXPECT_GE(line.pos.y, card->text.words->pos.y);
         EXPECT_GE(line.pos.x, margin - 1e-9) << line.string;
         EXPECT_LE(line.pos.x + line.w, play.camera().w - margin + 1e-9) << line.string;
     }
@@ -130,8 +137,8 @@ TEST(StoryCard, CustomisedRoomsShowTheNoticeInPlaceOfTheText) {
         const auto card = play.open(record);
         ASSERT_TRUE(play.level->customDraft) << id;
         ASSERT_TRUE(card && card->text) << id;
-        EXPECT_EQ(card->text->string, kCustomRoomsNotice) << id;
-        EXPECT_DOUBLE_EQ(card->title->pos.y, play.level->waveController->blockCam->pos.y + 30.0 * play.r()) << id;
+        EXPECT_EQ(card->text.words->string, kCustomRoomsNotice) << id;
+        EXPECT_DOUBLE_EQ(card->title.words->pos.y, play.level->waveController->blockCam->pos.y + 30.0 * play.r()) << id;
     }
 }
 
