@@ -89,10 +89,10 @@ for entry in "0 800 600" "6 1920 1080"; do
     shot world-select 130 "" 'tap(30, playX(), playY())'
     shot level-select 220 "" 'tap(30, playX(), playY()); tap(120, playX(), playY())'
     shot story-card 60 "--level 1_0" ''
-    shot level 700 "--level 1_2" '
+    shot level 700 "--level 2_3" '
         tap(20, W / 2, H / 3)
-        drag(30, typeX(0, 2), typeY(), beside(1), groundFloorY())
-        drag(120, typeX(1, 2), typeY(), beside(-1), groundFloorY())'
+        drag(30, typeX(0, 4), typeY(), beside(1), groundFloorY())
+        drag(120, typeX(1, 4), typeY(), beside(-1), groundFloorY())'
     shot pause 200 "--level 1_2" '
         tap(20, W / 2, H / 3)
         drag(30, typeX(0, 2), typeY(), beside(1), groundFloorY())
