@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of every screen of the game at 800x600 and 1920x1080, made by the game itself: each run replays an
-# input script (--events) with a fixed step and writes its last frame (--screenshot).
+# input script (--events) with a fixed step and writes its last frame (--screenshot). Only the high-score
+# screen, which needs a connected platform, comes from the menu tool (tools/menushot).
 #
 #   tools/screenshots/screenshots.sh [--readme] [OUT_DIR]
 #
@@ -63,20 +64,38 @@ function winRegionY() { return 0.3167 * H }
 BEGIN { R = W / 320 }
 '
 
-# shot NAME FRAMES "GAME OPTIONS" 'AWK EVENTS': one picture, made in the background (at most ZM_JOBS at once).
+# At most ZM_JOBS pictures are made at once.
+waitForSlot() {
+    while (($(jobs -rp | wc -l) >= ${ZM_JOBS:-4})); do
+        wait -n || true
+    done
+}
+
+# shot NAME FRAMES "GAME OPTIONS" 'AWK EVENTS': one picture, made in the background.
 shot() {
     local name=$1 frames=$2 options=$3 events=$4
     local docs=$work/docs-$name-$size
     mkdir -p "$docs"
     printf 'return { fullscreen=1, resolution=%d }\n' "$resolution" >"$docs/storage.lua"
     awk -v W="$width" -v H="$height" "$helpers BEGIN { $events }" >"$work/$name-$size.events"
-    while (($(jobs -rp | wc -l) >= ${ZM_JOBS:-4})); do
-        wait -n || true
-    done
+    waitForSlot
     # shellcheck disable=SC2086 # options are words
     ZELLMORVO_DOCS=$docs ZELLMORVO_BUNDLE=$build/bundle "$game" --fixed-step --no-audio --frames "$frames" \
         --events "$work/$name-$size.events" --screenshot "$out/$name-$size.png" $options \
         >"$work/$name-$size.log" 2>&1 || echo "$name-$size" >>"$work/failed" &
+}
+
+# The high-score screen is reached only while the platform is connected, which this build never is: the menu
+# tool draws it over a stand-in connected platform instead.
+highscores() {
+    local menushot=$build/tools/menushot/zm_menushot
+    if [[ ! -x "$menushot" ]]; then
+        echo "screenshots: no $menushot: no picture of the high-score screen" >&2
+        return
+    fi
+    waitForSlot
+    "$menushot" "$build/bundle" highscores 1 "$size" "$out/high-scores-$size.png" >"$work/high-scores-$size.log" 2>&1 ||
+        echo "high-scores-$size" >>"$work/failed" &
 }
 
 # Index into the game's table of window resolutions, then the size.
@@ -88,6 +107,7 @@ for entry in "0 800 600" "6 1920 1080"; do
     shot settings 120 "" 'tap(30, W / 5, playY())'
     shot world-select 130 "" 'tap(30, playX(), playY())'
     shot level-select 220 "" 'tap(30, playX(), playY()); tap(120, playX(), playY())'
+    highscores
     shot story-card 60 "--level 1_0" ''
     shot level 700 "--level 2_3" '
         tap(20, W / 2, H / 3)
