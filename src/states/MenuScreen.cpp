@@ -210,9 +210,12 @@ void MenuScreen::answerBackKey() {
 
 void MenuScreen::answerKeys(std::function<void(int)> handler) {
     stopAnsweringKeys();
-    rt().keyPressSubs.pressedSubscribe(keyOwner_, [this, handler = std::move(handler)](int key) {
+    const std::weak_ptr<MenuScreen> weak = std::static_pointer_cast<MenuScreen>(shared_from_this());
+    rt().keyPressSubs.pressedSubscribe(keyOwner_, [weak, handler = std::move(handler)](int key) {
+        // Held for the call: the handler may replace the screen (back, escape) while it runs.
+        const std::shared_ptr<MenuScreen> screen = weak.lock();
         // A screen kept as another's backdrop, or replaced this frame, must not act on keys.
-        if (isCurrentScreen(*this)) {
+        if (screen && isCurrentScreen(*screen)) {
             handler(key);
         }
     });

@@ -107,7 +107,8 @@ protected:
     void onPress(CameraButton& b, std::function<void(MenuScreen&)> action);
     /// Answers escape with buttonback_callback while this screen is the current one.
     void answerBackKey();
-    /// Answers keys with handler while this screen is the current one; replaces an earlier handler.
+    /// Answers keys with handler while this screen is the current one; replaces an earlier handler. The screen is
+    /// kept alive while the handler runs, so the handler may change to another screen.
     void answerKeys(std::function<void(int key)> handler);
     /// Stops answering keys.
     void stopAnsweringKeys();

@@ -15,6 +15,7 @@
 #include "objects/StringObject.hpp"
 #include "states/PanelArt.hpp"
 
+#include <cassert>
 #include <cstddef>
 
 namespace zm {
@@ -101,7 +102,11 @@ void SettingState::addSelector(const std::string& title, std::vector<std::string
                                Action change) {
     const double pageTop = mainCamera().h;
     const double w = mainCamera().w;
-    PlayerModel& player = *rt().player;
+    assert(rt().player && "the settings page binds the player's fields");
+    if (!rt().player) {
+        return;
+    }
+    const PlayerModel& player = *rt().player;
     Selector selector;
     selector.title = add(centredText(title, pageTop + units(pen_ + kTextBelowPen)));
     pen_ += kTitleAdvance;

@@ -1,11 +1,13 @@
 #include "engine/Host.hpp"
 
 #include "engine/EngineCallbacks.hpp"
+#include "engine/RecordingBackend.hpp"
 #include "engine/quibGraphics.hpp"
 
 #include "DrawTestHelpers.hpp"
 
 #include <csignal>
+#include <cstdlib>
 
 namespace zm {
 namespace {
@@ -135,6 +137,16 @@ TEST(quibGraphics, HeadlessContextRecordsPagesWindowShapeAndQuit) {
     EXPECT_FALSE(graphics->quitRequested());
     graphics->quit();
     EXPECT_TRUE(graphics->quitRequested());
+}
+
+TEST(quibGraphics, WithoutAPageOpenerOnThePathOpeningFailsAndSaysWhy) {
+    quibGraphics graphics(std::make_unique<RecordingBackend>(), std::make_unique<FixedStepClock>());
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", "/nonexistent", 1);
+    const OpenUrlResult opened = graphics.openURL("https://example.invalid/");
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_FALSE(opened.ok);
+    EXPECT_NE(opened.error.find("xdg-open is not installed"), std::string::npos) << opened.error;
 }
 
 } // namespace
