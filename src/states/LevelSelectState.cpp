@@ -103,15 +103,18 @@ void LevelSelectState::build(const MenuScreen* lastState) {
     chooseFirst();
 }
 
+double LevelSelectState::hotelTop() const {
+    return ground->pos.y - (hotel->sprite ? hotel->sprite->getHeight() * targetScale : 0.0);
+}
+
 double LevelSelectState::columnUnit() const {
     const double r = rt().screen.r_scale;
-    const double hotelTop = ground->pos.y - (hotel->sprite ? hotel->sprite->getHeight() * targetScale : 0.0);
     const CameraButton* back = backButton ? backButton->button.get() : nullptr;
     const double clearTop = back ? back->pos.y + back->h + kBelowBackButton * r : kTitleTopPixels;
     const double lineHeight = StringObject(0.0, 0.0, "Level 1", std::string(kDefaultFont), kTextSize).h / r;
     // From the buttons' top to the hotel's top, in units; the title stands above the buttons.
     const double buttonsToHotel = kTitleAboveHotel - lineHeight - kButtonsBelowTitle;
-    return std::min({r, (hotelTop - clearTop) / buttonsToHotel, (hotelTop - kTitleTopPixels) / kTitleAboveHotel});
+    return std::min({r, (hotelTop() - clearTop) / buttonsToHotel, (hotelTop() - kTitleTopPixels) / kTitleAboveHotel});
 }
 
 double LevelSelectState::textSize() const {
@@ -119,9 +122,8 @@ double LevelSelectState::textSize() const {
 }
 
 void LevelSelectState::addTitle() {
-    const double hotelTop = ground->pos.y - (hotel->sprite ? hotel->sprite->getHeight() * targetScale : 0.0);
     levelTitle = add(makeFixedText("Level 1", textSize(), 0.0, kTitleTopPixels, 0.0, 0.0, 0.0));
-    levelTitle->setPosition(levelTitle->pos.x, hotelTop - kTitleAboveHotel * unit_);
+    levelTitle->setPosition(levelTitle->pos.x, hotelTop() - kTitleAboveHotel * unit_);
     centerObject(*levelTitle);
 }
 
@@ -272,6 +274,17 @@ void LevelSelectState::returnFromHighscores() {
 
 void LevelSelectState::buttonback_callback() {
     const auto keep = shared_from_this();
+    // A level opened straight from the command line sets the world but not its index: the world selection must
+    // still open on the world whose levels were shown.
+    if (rt().player && rt().data && world_) {
+        const std::vector<World>& worlds = rt().data->worlds.all();
+        for (std::size_t i = 0; i < worlds.size(); ++i) {
+            if (&worlds[i] == world_) {
+                rt().player->currentWorld = world_;
+                rt().player->currentWorldCount = static_cast<int>(i);
+            }
+        }
+    }
     rt().mainState->changeState(WorldSelectState::create(this));
     stopAnsweringKeys();
 }

@@ -46,6 +46,8 @@ public:
 
 private:
     void build(const MenuScreen* lastState);
+    /// The top of the hotel picture once it has its own size.
+    double hotelTop() const;
     /// Pixels per design unit of the title, the level buttons and the best-score line: r_scale, or less where
     /// the window is too wide for its height to hold them between the back button and the hotel.
     double columnUnit() const;

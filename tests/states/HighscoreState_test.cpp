@@ -3,6 +3,7 @@
 #include "core/GradientObject.hpp"
 #include "core/Group.hpp"
 #include "models/FakePlatform.hpp"
+#include "objects/CameraButton.hpp"
 #include "objects/FancyButton.hpp"
 #include "objects/StringObject.hpp"
 #include "states/LevelButton.hpp"
@@ -141,6 +142,30 @@ TEST_F(Highscores, RowsArrivingAfterTheScreenWasLeftChangeNothing) {
     EXPECT_EQ(texts()[0]->string, "LOADING");
     EXPECT_FALSE(shown(*scores->prevButton) || shown(*scores->nextButton));
     EXPECT_EQ(menus.current(), levels);
+}
+
+TEST(HighscoreLayout, TwoColumnsOfElevenRowsStayBetweenTheBackButtonAndTheGroundAtEveryWindowShape) {
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}, std::pair{1280, 720}}) {
+        test::MenuFixture menus(width, height);
+        auto platform = std::make_shared<testing::FakePlatform>();
+        menus.scene.runtime.platform = platform;
+        auto levels = LevelSelectState::create(nullptr);
+        auto scores = HighscoreState::create(levels, levels->currentLevel->levelData);
+        menus.show(scores);
+        for (int i = 0; i < 22; ++i) {
+            platform->rows.push_back({i + 1, "a_long_player_name", 9999999});
+        }
+        platform->runCallbacks();
+        const CameraButton& back = *scores->backButton->button;
+        for (const auto& member : scores->resultBox->members) {
+            const auto& text = static_cast<const StringObject&>(*member);
+            EXPECT_GE(text.pos.y, back.pos.y + back.h) << width << "x" << height << " " << text.string;
+            EXPECT_LE(text.pos.y + text.h, scores->ground->pos.y) << width << "x" << height;
+            EXPECT_LE(text.pos.x + text.w, width) << width << "x" << height;
+        }
+        EXPECT_GE(scores->changeButton->pos.y, scores->ground->pos.y) << "the buttons stand in the ground band";
+        EXPECT_LE(scores->playButtonY + scores->nextButton->h, height);
+    }
 }
 
 } // namespace

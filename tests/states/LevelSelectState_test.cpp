@@ -1,8 +1,10 @@
 #include "states/LevelSelectState.hpp"
 
+#include "core/GradientObject.hpp"
 #include "core/Group.hpp"
 #include "data/GameData.hpp"
 #include "models/FakePlatform.hpp"
+#include "objects/CameraButton.hpp"
 #include "objects/FancyButton.hpp"
 #include "objects/StringObject.hpp"
 #include "states/LevelButton.hpp"
@@ -155,8 +157,10 @@ TEST_F(LevelSelection, PlayOpensTheChosenLevelOnAFreshRecordEachTime) {
     EXPECT_EQ(player.currentWorld, runtime.data->worlds.atPosition(3));
 }
 
-TEST_F(LevelSelection, BackAndEscapeGoToTheWorldSelection) {
+TEST_F(LevelSelection, BackAndEscapeGoToTheWorldSelectionOfTheWorldShown) {
+    enterWorld(3);
     for (const bool byEscape : {false, true}) {
+        player.currentWorldCount.reset();
         auto screen = open();
         if (byEscape) {
             menus.escape();
@@ -164,6 +168,7 @@ TEST_F(LevelSelection, BackAndEscapeGoToTheWorldSelection) {
             menus.press(*screen->backButton->button);
         }
         EXPECT_TRUE(menus.currentAs<WorldSelectState>()) << (byEscape ? "escape" : "back button");
+        EXPECT_EQ(player.currentWorldCount, 2);
     }
 }
 
@@ -189,6 +194,21 @@ TEST_F(LevelSelection, APlayButtonAndBackButtonTakenOverCallTheNewScreen) {
     auto level = menus.currentAs<PlayState>();
     ASSERT_TRUE(level);
     EXPECT_EQ(level->waveData->filename, after->currentLevel->levelData->filename);
+}
+
+TEST(LevelSelectLayout, TheTitleButtonsAndScoreLineStandBetweenTheBackButtonAndTheHotelAtEveryWindowShape) {
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}, std::pair{1280, 720}}) {
+        test::MenuFixture menus(width, height);
+        menus.scene.runtime.player->highscores.set("1_0", 1);
+        auto screen = LevelSelectState::create(nullptr);
+        const CameraButton& back = *screen->backButton->button;
+        const Object& first = *screen->levelButtons->members.front()->asObject();
+        EXPECT_GE(screen->levelTitle->pos.y, 0.0) << width << "x" << height;
+        EXPECT_GE(first.pos.y, back.pos.y + back.h) << width << "x" << height;
+        EXPECT_GE(first.pos.y, screen->levelTitle->pos.y + screen->levelTitle->h) << width << "x" << height;
+        const double hotelTop = screen->ground->pos.y - screen->hotel->h;
+        EXPECT_LE(screen->highscoreText->pos.y + screen->highscoreText->h, hotelTop) << width << "x" << height;
+    }
 }
 
 } // namespace
