@@ -59,7 +59,10 @@ int main(int argc, char** argv) {
         if (const zm::World* world = rt.data->worlds.worldOfLevel(shared->baseName)) {
             rt.player->currentWorld = world;
         }
-        auto state = zm::PlayState::create(shared);
+        // Mid-wave the player has long tapped the story card away.
+        zm::LevelScreens screens = zm::defaultLevelScreens();
+        screens.storyCard = nullptr;
+        auto state = zm::PlayState::create(shared, std::move(screens));
         state->waveController->startWaves();
         return state;
     };
