@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zellmorvo: start-up failed: %s\n", error.c_str());
         return 1;
     }
+    game->runtime().quickWin = options.quickWin;
     if (options.saveEveryFrame) {
         game->runtime().runningCoroutines.add([] {
             zm::rt().player->developerSaveCheck();

@@ -81,6 +81,8 @@ struct Runtime {
     std::mt19937_64 random{0}; ///< the one generator behind every random choice
     std::string bundleRoot;    ///< folder that holds zellMorvo_/, ends with '/'
     std::string docRoot;       ///< writable documents folder, ends with '/'
+    /// Developer option: every level's waves end as soon as they start, so placing a room wins the level.
+    bool quickWin = false;
 
     /// Uniform in [0, 1).
     double random01();

@@ -67,6 +67,8 @@ std::string commandLineUsage() {
            "  --log-messages FILE  write every message sent to the audio patch to FILE\n"
            "  --level ID         open the play screen of level ID (such as 1_1) instead of the title\n"
            "  --save-every-frame write the save file every frame (developer crash tests of the save)\n"
+           "  --quick-win        win every level as soon as its waves start, at the first room placed\n"
+           "                     (developer option for tests of the whole game)\n"
            "  --help             show this text\n";
 }
 
@@ -104,6 +106,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             flag(o.noAudio);
         } else if (name == "--save-every-frame") {
             flag(o.saveEveryFrame);
+        } else if (name == "--quick-win") {
+            flag(o.quickWin);
         } else if (name == "--help" || name == "-h") {
             flag(o.help);
         } else if (name == "--frames") {

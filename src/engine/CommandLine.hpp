@@ -19,6 +19,7 @@ struct CommandLineOptions {
     std::string logMessages;     ///< --log-messages FILE: every message to the audio patch, one a line
     bool saveEveryFrame = false; ///< --save-every-frame: developer crash tests of the save file
     std::string level;           ///< --level ID: open that level's play screen first (developer option)
+    bool quickWin = false;       ///< --quick-win: a level is won once its waves start (developer option)
     bool help = false;           ///< --help: print usage and exit 0
 };
 

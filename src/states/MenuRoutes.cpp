@@ -1,12 +1,9 @@
 #include "states/MenuRoutes.hpp"
 
-#include "core/Group.hpp"
 #include "core/Runtime.hpp"
-#include "core/quibGlobal.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelRecord.hpp"
 #include "models/PlayerModel.hpp"
-#include "objects/StringObject.hpp"
 #include "states/GameOverState.hpp"
 #include "states/LevelScreens.hpp"
 #include "states/LevelSelectState.hpp"
@@ -17,22 +14,6 @@
 #include <cstdio>
 
 namespace zm {
-
-namespace {
-
-constexpr double kPlaceholderTextSize = 0.5;
-
-} // namespace
-
-std::shared_ptr<SceneNode> makePlaceholderScreen(const std::string& text) {
-    const Camera& main = *rt().quibG->camera;
-    auto screen = std::make_shared<Group>();
-    auto line =
-        screen->add(std::make_shared<StringObject>(0.0, 0.0, text, std::string(kDefaultFont), kPlaceholderTextSize));
-    line->setScrollFactor(std::make_shared<Vec2>(0.0, 0.0));
-    line->setPosition((main.w - line->w) / 2.0, (main.h - line->h) / 2.0);
-    return screen;
-}
 
 MenuRoutes defaultMenuRoutes() {
     MenuRoutes routes;

@@ -11,8 +11,7 @@ struct LevelRecord;
 struct LevelScreens;
 
 /// The menu screens that the pause, win, lose and game-over screens lead to. Each factory builds a fresh
-/// screen; the caller makes it current. Until a menu exists, its factory gives a placeholder that says which
-/// menu it stands for.
+/// screen; the caller makes it current.
 struct MenuRoutes {
     using Factory = std::function<std::shared_ptr<SceneNode>()>;
     Factory levelSelect; ///< level selection, built without a predecessor
@@ -21,11 +20,8 @@ struct MenuRoutes {
     Factory title;       ///< the title screen, built without a predecessor
 };
 
-/// The game's menu screens as far as they exist.
+/// The game's menu screens.
 MenuRoutes defaultMenuRoutes();
-
-/// A screen with one centred line of text, standing in for a menu that is not built yet.
-std::shared_ptr<SceneNode> makePlaceholderScreen(const std::string& text);
 
 /// Where the won level's next button leads, by its next_level: the game-over card; the world selection of
 /// world N (the player's current world becomes it); or a new play screen of the named level, built with

@@ -7,6 +7,8 @@
 #include "core/quibGlobal.hpp"
 #include "objects/StringObject.hpp"
 
+#include <algorithm>
+
 namespace zm {
 
 namespace {
@@ -41,6 +43,11 @@ std::shared_ptr<Object> makeBlackout() {
     blackout->setScrollFactor(fixedOnScreen());
     blackout->setColor(0.0, 0.0, 0.0, 0.0);
     return blackout;
+}
+
+double endPanelTextScale() {
+    const Camera& main = *rt().quibG->camera;
+    return main.w > 0.0 ? std::min(1.0, main.h * 4.0 / 3.0 / main.w) : 1.0;
 }
 
 std::shared_ptr<StringObject> makeFixedText(const std::string& text, double size, double x, double y, double r,
@@ -84,7 +91,7 @@ void slideDown(const std::shared_ptr<Object>& background, const std::shared_ptr<
 
 std::shared_ptr<StringObject> makeSlidingTitle(const std::string& text, double y) {
     const Camera& main = *rt().quibG->camera;
-    auto title = makeFixedText(text, kTitleSize, 0.0, y, 0.0, 0.0, 0.0);
+    auto title = makeFixedText(text, kTitleSize * endPanelTextScale(), 0.0, y, 0.0, 0.0, 0.0);
     title->setPosition(-title->w, y);
     rt().tweener->addTween(title, {{&title->pos.x, (main.w - title->w) / 2.0}});
     return title;

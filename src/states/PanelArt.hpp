@@ -26,6 +26,11 @@ bool isCurrentScreen(const SceneNode& node);
 /// The win and lose panels are laid out for a screen this many pixels high.
 inline constexpr double kEndPanelHeight = 1024.0;
 
+/// The factor on the size of the text over the win and lose panels: 1 up to a 4:3 window, less on wider ones.
+/// The panels scale with the window's height and text with its width, so without it a wide window's text would
+/// outgrow the panel's plates and run off the bottom of the screen.
+double endPanelTextScale();
+
 /// The backdrop and the panel of the win and lose screens, waiting one screen height above the screen.
 struct EndPanel {
     std::shared_ptr<Object> background; ///< screen width across, screen height / 1024 down
@@ -38,8 +43,8 @@ void fadeInBlackout(const std::shared_ptr<Object>& blackout, std::function<void(
 /// Slides the backdrop and the panel down to the top of the screen ("outElastic", 1 s), then calls done.
 void slideDown(const std::shared_ptr<Object>& background, const std::shared_ptr<Object>& panel,
                std::function<void()> done);
-/// A black title at size 0.8 whose top is at y, entering from the left (its right edge at the screen's left
-/// edge) to the horizontal centre over 1 s.
+/// A black title at size 0.8 (times endPanelTextScale) whose top is at y, entering from the left (its right edge at the
+/// screen's left edge) to the horizontal centre over 1 s.
 std::shared_ptr<StringObject> makeSlidingTitle(const std::string& text, double y);
 
 } // namespace zm

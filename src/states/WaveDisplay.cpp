@@ -104,8 +104,8 @@ void WaveDisplay::startWaves() {
         return;
     }
     started = true;
-    // A level without waves is over as soon as it starts.
-    running = !waveData.empty();
+    // A level without waves is over as soon as it starts, and so is every level of a quick-win run.
+    running = !waveData.empty() && !rt().quickWin;
     if (!running) {
         return;
     }

@@ -16,6 +16,7 @@
 #include "states/PanelArt.hpp"
 #include "states/PlayState.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zm {
@@ -25,7 +26,9 @@ namespace {
 constexpr double kTitleTop = 175.0 / 1024.0; // of the screen height
 constexpr double kRowGap = 10.0;             // design units below the replay box
 constexpr double kRowSpacing = 8.0;          // design units between rows
-constexpr double kRowMargin = 20.0;          // design units from either screen edge
+constexpr double kRowMargin = 20.0;          // design units from either screen edge, at least
+constexpr double kBoardInset = 24.0 / 600.0; // of the panel's width: the board's edge inside the panel
+constexpr double kBoardPadding = 6.0;        // design units between the board's edge and the rows
 constexpr double kRowTextSize = 0.5;
 constexpr double kScoreTextSize = 0.7;
 constexpr double kLabelSlide = 0.2; // seconds
@@ -177,7 +180,6 @@ void WinState::recordScore() {
 }
 
 void WinState::layOutRows() {
-    const Camera& main = *rt().quibG->camera;
     const double r = rt().screen.r_scale;
     double top = panel->h;
     if (panel->svg) {
@@ -185,25 +187,29 @@ void WinState::layOutRows() {
             top = box->second.maxY * panelScale;
         }
     }
-    top += kRowGap * r;
-    const std::array<std::pair<const char*, double>, 6> table{{
-        {"Height", static_cast<double>(figures.height)},
-        {"Profit", figures.profit},
-        {"Rooms Destroyed", static_cast<double>(figures.destroyed)},
-        {"Rooms Remaining", static_cast<double>(figures.remaining)},
-        {"Rounds Fired", static_cast<double>(figures.rounds)},
-        {newHighScore ? "New High Score" : "Score", static_cast<double>(score)},
+    const std::array<RowEntry, 6> table{{
+        {"Height", static_cast<double>(figures.height), kRowTextSize},
+        {"Profit", figures.profit, kRowTextSize},
+        {"Rooms Destroyed", static_cast<double>(figures.destroyed), kRowTextSize},
+        {"Rooms Remaining", static_cast<double>(figures.remaining), kRowTextSize},
+        {"Rounds Fired", static_cast<double>(figures.rounds), kRowTextSize},
+        {newHighScore ? "New High Score" : "Score", static_cast<double>(score), kScoreTextSize},
     }};
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const double size = i + 1 == table.size() ? kScoreTextSize : kRowTextSize;
+    // The rows stand on the panel's board, which on a screen wider than the panel is narrower than the screen.
+    const double inset = kBoardInset * panel->w + kBoardPadding * r;
+    rowLeft = std::max(kRowMargin * r, panel->pos.x + inset);
+    rowRight = std::min(rt().quibG->camera->w - kRowMargin * r, panel->pos.x + panel->w - inset);
+    const double scale = rowTextScale(top, table);
+    top += kRowGap * r * scale;
+    for (const RowEntry& entry : table) {
         auto row = std::make_shared<Row>();
-        row->figure = table[i].second;
-        row->label = add(makeFixedText(table[i].first, size, 0.0, top, 255.0, 255.0, 255.0));
+        row->figure = entry.figure;
+        row->label = add(makeFixedText(entry.label, entry.size * scale, 0.0, top, 255.0, 255.0, 255.0));
         row->label->setPosition(-row->label->w, top);
-        row->value = add(makeFixedText("0", size, 0.0, top, 255.0, 255.0, 255.0));
-        row->value->setPosition(main.w - kRowMargin * r - row->value->w, top);
+        row->value = add(makeFixedText("0", entry.size * scale, 0.0, top, 255.0, 255.0, 255.0));
+        row->value->setPosition(rowRight - row->value->w, top);
         row->value->exists = false;
-        top += row->value->h + kRowSpacing * r;
+        top += row->value->h + kRowSpacing * r * scale;
         rows.push_back(std::move(row));
     }
     if (newHighScore) {
@@ -211,13 +217,36 @@ void WinState::layOutRows() {
     }
 }
 
+// The end panels' text scale, or less where the rows at that scale would run past the panel's bottom or a label
+// would reach its final figure.
+double WinState::rowTextScale(double top, const std::array<RowEntry, 6>& table) const {
+    const double r = rt().screen.r_scale;
+    const auto textAt = [](const std::string& text, double size) {
+        return StringObject(0.0, 0.0, text, std::string(kDefaultFont), size);
+    };
+    double tall = kRowGap * r;
+    double wide = 0.0;
+    for (const RowEntry& row : table) {
+        tall += textAt("0", row.size).h + kRowSpacing * r;
+        wide = std::max(wide, textAt(row.label, row.size).w + textAt(numberText(row.figure), row.size).w);
+    }
+    wide += kRowSpacing * r;
+    double scale = endPanelTextScale();
+    if (const double room = panel->h - top; room > 0.0 && tall * scale > room) {
+        scale = room / tall;
+    }
+    if (const double room = rowRight - rowLeft; room > 0.0 && wide * scale > room) {
+        scale = room / wide;
+    }
+    return scale;
+}
+
 void WinState::countRow(std::size_t i) {
     if (i >= rows.size()) {
         return;
     }
     const std::shared_ptr<Row> row = rows[i];
-    rt().tweener->addTween(row->label, {{&row->label->pos.x, kRowMargin * rt().screen.r_scale}},
-                           TweenOptions{kLabelSlide});
+    rt().tweener->addTween(row->label, {{&row->label->pos.x, rowLeft}}, TweenOptions{kLabelSlide});
     row->value->exists = true;
     TweenOptions count{kCountTime, "easeNone"};
     count.onComplete = [weak = weakSelf(), i] {
@@ -239,14 +268,13 @@ void WinState::update() {
 }
 
 void WinState::showCounts() {
-    const double right = rt().quibG->camera->w - kRowMargin * rt().screen.r_scale;
     for (const auto& row : rows) {
         const std::string text = numberText(std::floor(row->count));
         if (text == row->value->string) {
             continue;
         }
         row->value->setValue(text);
-        row->value->setPosition(right - row->value->w, row->value->pos.y);
+        row->value->setPosition(rowRight - row->value->w, row->value->pos.y);
         rt().pd->send(pdmsg::scoreCounter, {1});
     }
 }

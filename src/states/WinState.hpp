@@ -4,6 +4,7 @@
 #include "core/SvgLoader.hpp"
 #include "states/MenuRoutes.hpp"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,9 @@ public:
         double figure = 0.0;
     };
     std::vector<std::shared_ptr<Row>> rows;
+    /// Where the labels start and the values end, in window pixels: inside the panel.
+    double rowLeft = 0.0;
+    double rowRight = 0.0;
     /// The "New High Score" label, coloured in cycling hues; null otherwise.
     std::shared_ptr<StringObject> hueLabel;
     /// The panel's operations by box id; the regions exist once the panel has arrived.
@@ -99,6 +103,13 @@ private:
     void panelArrived();
     void recordScore();
     void layOutRows();
+    /// One line of the score table: its label, its figure and its text size.
+    struct RowEntry {
+        std::string label;
+        double figure = 0.0;
+        double size = 0.0;
+    };
+    double rowTextScale(double top, const std::array<RowEntry, 6>& table) const;
     void countRow(std::size_t i);
     void showCounts();
     void colourHueLabel();

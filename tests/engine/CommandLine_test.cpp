@@ -25,6 +25,8 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_TRUE(parseCommandLine({"--headless", "--frames=1"}).ok());
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
     EXPECT_TRUE(parseCommandLine({"--save-every-frame"}).options.saveEveryFrame);
+    EXPECT_TRUE(parseCommandLine({"--quick-win"}).options.quickWin);
+    EXPECT_FALSE(defaults.options.quickWin);
     EXPECT_EQ(parseCommandLine({"--level", "1_1"}).options.level, "1_1");
     EXPECT_EQ(parseCommandLine({"--level=5_6"}).options.level, "5_6");
 }

@@ -45,8 +45,8 @@ class EndScreenFixture : public PlayFixture {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    /// Glyphs of every printable character, 16 x 24 atlas pixels, so texts have a size.
-    EndScreenFixture() {
+    /// Glyphs of every printable character, 16 x 24 atlas pixels, so texts have a size; width x height: the window.
+    explicit EndScreenFixture(int width = 800, int height = 600) : PlayFixture(width, height) {
         for (int c = 32; c < 127; ++c) {
             auto glyph = std::make_shared<quibSprite>(1);
             glyph->setFrame({0, 0, 8, 8}, 16, 24);

@@ -137,6 +137,19 @@ TEST_F(WaveDisplayTest, AWaveOfTimeZeroEndsAtOnceAndNeverSpawns) {
     EXPECT_EQ(waves.spawnlist[0].size(), 3u); // its enemies are never created
 }
 
+TEST_F(WaveDisplayTest, AQuickWinRunEndsTheScheduleAsItStartsAndSpawnsNothing) {
+    rt().quickWin = true;
+    const LevelRecord record = level("1_1");
+    WaveDisplay waves(record.waves, world.enemyGroup, world);
+    waves.setup();
+    EXPECT_FALSE(waves.setOver()) << "not before the first room";
+    waves.startWaves();
+    EXPECT_TRUE(waves.setOver());
+    double clock = 0.0;
+    runUntil(waves, clock, 30.0, [] { return false; });
+    EXPECT_TRUE(runtime.sent("enemyAdded").empty());
+}
+
 TEST_F(WaveDisplayTest, OvershootIsTakenFromTheNextWaveSoTheScheduleEndsOnTime) {
     const std::vector<WaveRecord> data{wave(1.0, {}), wave(1.0, {})};
     WaveDisplay waves(data, world.enemyGroup, world);

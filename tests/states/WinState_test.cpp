@@ -92,6 +92,34 @@ TEST(WinState, CountsTheRowsUpOneAfterAnotherAndKeepsTheBestScore) {
     EXPECT_EQ(play.sent(pdmsg::levelWon).size(), 1u); // won once, though the level kept running
 }
 
+// The panel scales with the window's height and text with its width: on wide windows the rows must still fit
+// on the screen, each label clear of its value, and stand on the panel unless their figures are too wide for it.
+TEST(WinState, TheRowsStayOnScreenAndOnThePanelAtEveryWindowShape) {
+    for (const auto& [width, height] : {std::pair{800, 600}, {1920, 1080}, {1280, 1024}, {640, 960}}) {
+        for (const double money : {300.0, 123456789.0}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " $" + std::to_string(money));
+            EndScreenFixture play(width, height);
+            play.openLevel("1_1");
+            play.level->moneyController->setAmount(money);
+            auto win = play.win();
+            ASSERT_TRUE(win);
+            play.frames(9.0);
+            ASSERT_EQ(win->rows.size(), 6u);
+            const Object& panel = *win->panel;
+            const bool onPanel = money < 1000.0;
+            for (const auto& row : win->rows) {
+                const StringObject& label = *row->label;
+                const StringObject& value = *row->value;
+                EXPECT_GE(label.pos.x, onPanel ? panel.pos.x : 0.0) << label.string;
+                EXPECT_LT(label.pos.x + label.w, value.pos.x) << label.string;
+                EXPECT_LE(value.pos.x + value.w, onPanel ? panel.pos.x + panel.w : width) << label.string;
+                EXPECT_LE(value.pos.y + value.h, std::min(panel.pos.y + panel.h, static_cast<double>(height)));
+            }
+            EXPECT_LE(win->title->w, panel.w);
+        }
+    }
+}
+
 TEST(WinState, AnEqualScoreIsNoNewBestButStillReachesTheLeaderboard) {
     EndScreenFixture play;
     play.openLevel("1_1");

@@ -2,6 +2,8 @@
 
 // Helpers for the tests that run the real pd and sox.
 
+#include "support/ScratchDir.hpp"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,31 +13,6 @@
 #include <vector>
 
 namespace zm::test {
-
-/// A fresh folder of its own under the system's temporary folder, removed with everything in it at the
-/// end, so that test runs side by side never share a file.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zm_audio_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        if (!path_.empty()) {
-            std::filesystem::remove_all(path_, ignored);
-        }
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// Copies `file` to <build>/audio_check/`name` for a developer to look at or listen to. The copy is
 /// renamed into place, so a reader never sees half a file.
