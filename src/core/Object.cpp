@@ -287,6 +287,7 @@ void Object::drawStretched() {
     entity_->setSheet(sheet);
     entity_->setSprite(sprite);
     entity_->setFlip(flip);
+    entity_->setTrimmedBox(trimmedBox);
     entity_->setWidth(w);
     entity_->setHeight(h);
     entity_->setPosition(pos.x, pos.y);

@@ -80,6 +80,9 @@ public:
     DrawType drawType = DrawType::Tile;
     std::shared_ptr<ObjectGroup> svg;
     int flip = 0;
+    /// Stretched drawing: true when the box already is the sprite's trimmed image at its trim offsets (glyphs),
+    /// false when it is the sprite's whole untrimmed frame.
+    bool trimmedBox = false;
     /// Cameras to draw through; empty means those of quibG.
     std::vector<std::shared_ptr<Camera>> cameras;
     /// Draw sprite tiles even when off screen.

@@ -18,8 +18,12 @@ void ZMEntity::draw() const {
     const double right = left + width_ * zoomX;
     const double bottom = top + height_ * zoomY;
     const quibColor c = tint_.premultiplied();
-    sheet_->addCornerTile(*sprite_, {{left, top}, {right, top}, {left, bottom}, {right, bottom}},
-                          sheet_->defaultLayer(), flip_, c.r, c.g, c.b, c.a);
+    const Corners corners{{left, top}, {right, top}, {left, bottom}, {right, bottom}};
+    if (trimmedBox_) {
+        sheet_->addTrimmedCornerTile(*sprite_, corners, sheet_->defaultLayer(), flip_, c.r, c.g, c.b, c.a);
+    } else {
+        sheet_->addCornerTile(*sprite_, corners, sheet_->defaultLayer(), flip_, c.r, c.g, c.b, c.a);
+    }
 }
 
 } // namespace zm

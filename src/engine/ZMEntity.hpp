@@ -22,6 +22,8 @@ public:
     /// The entity keeps the sprite alive while it holds it.
     void setSprite(std::shared_ptr<const quibSprite> sprite) { sprite_ = std::move(sprite); }
     void setFlip(int flip) { flip_ = flip; }
+    /// True: the box is the sprite's trimmed image (placed at its trim offsets), not its untrimmed frame.
+    void setTrimmedBox(bool trimmed) { trimmedBox_ = trimmed; }
     void setWidth(double w) { width_ = w; }
     void setHeight(double h) { height_ = h; }
     void setPosition(double x, double y) { x_ = x, y_ = y; }
@@ -44,6 +46,7 @@ private:
     double scrollFactorX_ = 1.0, scrollFactorY_ = 1.0;
     double scrollX_ = 0.0, scrollY_ = 0.0, scale_ = 1.0;
     int flip_ = 0;
+    bool trimmedBox_ = false;
 };
 
 } // namespace zm

@@ -188,6 +188,20 @@ void quibSpriteSheet::addCornerTile(const quibSprite& sprite, const Corners& cor
     addCornerTile(sprite, corners, layer, 0, r, g, b, a);
 }
 
+void quibSpriteSheet::addTrimmedCornerTile(const quibSprite& sprite, const Corners& corners, int layer, int flip,
+                                           double r, double g, double b, double a) {
+    Vertex* out = reserveTile(layer);
+    if (out == nullptr) {
+        return;
+    }
+    const VertexColor color = toVertexColor(r, g, b, a);
+    const SpriteUv uv = spriteUv(sprite, flip);
+    setVertex(out[kTopLeft], corners.topLeft, color, uv.u0, uv.v0);
+    setVertex(out[kTopRight], corners.topRight, color, uv.u1, uv.v0);
+    setVertex(out[kBottomLeft], corners.bottomLeft, color, uv.u0, uv.v1);
+    setVertex(out[kBottomRight], corners.bottomRight, color, uv.u1, uv.v1);
+}
+
 void quibSpriteSheet::addCornerColorTile(const quibSprite& sprite, const Corners& corners, int layer, int flip,
                                          const quibColor& topLeft, const quibColor& topRight,
                                          const quibColor& bottomLeft, const quibColor& bottomRight) {

@@ -75,6 +75,10 @@ public:
                        double b, double a);
     void addCornerTile(const quibSprite& sprite, const Corners& corners, int layer, double r, double g, double b,
                        double a);
+    /// Queues the sprite's trimmed image alone stretched over the quad, for callers that placed the quad at the
+    /// trim offsets themselves (text glyphs). flip mirrors the image inside the quad.
+    void addTrimmedCornerTile(const quibSprite& sprite, const Corners& corners, int layer, int flip, double r, double g,
+                              double b, double a);
     /// As addCornerTile with one colour per corner, given in the order of Corners.
     void addCornerColorTile(const quibSprite& sprite, const Corners& corners, int layer, int flip,
                             const quibColor& topLeft, const quibColor& topRight, const quibColor& bottomLeft,

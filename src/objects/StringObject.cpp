@@ -58,6 +58,7 @@ void StringObject::buildSubs() {
         auto sub = std::make_shared<Object>(pen + glyph->getSpriteX() * m, pos.y + glyph->getSpriteY() * m,
                                             glyph->getTexWidth() * m, glyph->getTexHeight() * m);
         sub->drawType = DrawType::Stretched;
+        sub->trimmedBox = true; // placed at the glyph's trim offsets above
         sub->sprite = glyph;
         sub->tint = tint;
         sub->scrollFactor = scrollFactor;

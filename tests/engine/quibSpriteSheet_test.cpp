@@ -86,6 +86,12 @@ TEST(quibSpriteSheet, CornerTileStretchesOnlyTheTrimmedPartOfTheBox) {
     expectCorners(tileAt(sheet->layerVertices(0), 0), {{20, 30}, {100, 30}, {20, 90}, {100, 90}});
 }
 
+TEST(quibSpriteSheet, TrimmedCornerTileStretchesTheImageOverTheWholeQuad) {
+    auto sheet = makeSheet();
+    sheet->addTrimmedCornerTile(trimmedSprite(), {{20, 30}, {100, 30}, {20, 90}, {100, 90}}, 0, 0, 255, 255, 255, 255);
+    expectCorners(tileAt(sheet->layerVertices(0), 0), {{20, 30}, {100, 30}, {20, 90}, {100, 90}});
+}
+
 TEST(quibSpriteSheet, LayersOutsideTheRangeAreClamped) {
     auto sheet = makeSheet();
     const quibSprite sprite = makeSprite(0, 0, 4, 4);

@@ -92,6 +92,17 @@ TEST(StringObject, GlyphsShareScrollFactorAndDrawStretched) {
     EXPECT_EQ(scene.corner(0, kTopLeft).x, 120.0f) << "fixed on screen whatever the scroll";
 }
 
+TEST(StringObject, ATrimmedGlyphFillsItsOwnBoxOnce) {
+    WidgetRuntime scene;
+    StringObject text(10, 40, "A"); // 'A' is 8 x 16 of a 10 x 20 cell, 1 in and 2 down
+    text.draw();
+    ASSERT_EQ(scene.queuedTiles(), 1u);
+    EXPECT_EQ(scene.corner(0, kTopLeft).x, 11.0f);
+    EXPECT_EQ(scene.corner(0, kTopLeft).y, 42.0f);
+    EXPECT_EQ(scene.corner(0, kBottomRight).x, 19.0f) << "the trim is not applied a second time";
+    EXPECT_EQ(scene.corner(0, kBottomRight).y, 58.0f);
+}
+
 /// The lines a block wraps the text into at r_scale 2, multiplier 1.
 std::vector<std::string> wrapped(const MultilineString& block) {
     std::vector<std::string> out;
