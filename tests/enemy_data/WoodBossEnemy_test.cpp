@@ -5,6 +5,8 @@
 #include "enemy_data/EnemyRegistry.hpp"
 #include "engine/ObjectGroup.hpp"
 #include "objects/BossHealthBar.hpp"
+#include "room_types/RoomRoot.hpp"
+#include "states/LevelRun.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +64,7 @@ TEST_F(WoodBossEnemyTest, EntersLeftOfTheTowerAtTheRootRoomsHeightWithItsBarAndA
     // The bundle's tuning, not the fallbacks.
     EXPECT_DOUBLE_EQ(boss->health, 100.0);
     EXPECT_DOUBLE_EQ(boss->hitPower, 5.0);
-    EXPECT_DOUBLE_EQ(boss->backupDistance, 120.0 * r());
+    EXPECT_DOUBLE_EQ(boss->backupDistance, 150.0 * r());
     EXPECT_EQ(runtime.selectors(), (std::vector<std::string>{"mountain_boss_on", "mountain_boss_run"}));
     EXPECT_DOUBLE_EQ(runtime.camera().shakeDuration, 1.5);
     const auto bars = world.addedOf<BossHealthBar>();
@@ -214,6 +216,30 @@ TEST_F(WoodBossEnemyTest, TheTiltFollowsTheSpeedWithinAQuarterTurnAndTheSawStays
     boss->velocity.x = -1e6;
     boss->draw();
     EXPECT_EQ(boss->mainSvg->transform(), held);
+}
+
+// In its own level, on the real play screen: with nothing built, two rams bring the hotel down.
+TEST(WoodBossLevel, WithNothingBuiltTheSawBossRamsTheHotelDown) {
+    test::LevelRun run("3_5");
+    ASSERT_TRUE(run.play());
+    const auto play = run.play();
+    play->waveController->startWaves();
+    std::shared_ptr<WoodBossEnemy> boss;
+    while (play->rootRoom->alive && run.core->frame() < test::LevelRun::kMaxFrames) {
+        run.frame(false);
+        for (const auto& member : play->enemies->members) {
+            boss = boss ? boss : std::dynamic_pointer_cast<WoodBossEnemy>(member);
+        }
+    }
+    ASSERT_TRUE(boss);
+    EXPECT_TRUE(boss->alive);
+    EXPECT_FALSE(play->rootRoom->alive);
+    EXPECT_LT(run.seconds(), 20.0);
+    int bars = 0;
+    for (const auto& member : play->members) {
+        bars += std::dynamic_pointer_cast<BossHealthBar>(member) != nullptr;
+    }
+    EXPECT_EQ(bars, 1);
 }
 
 } // namespace
