@@ -115,9 +115,7 @@ void WoodBossEnemy::separateFromRooms() {
 }
 
 void WoodBossEnemy::toBuilding() {
-    // Copied: a strike can kill a room, and its cascade must not change the list being walked.
-    const std::vector<Object*> struck = touching.other;
-    for (Object* room : struck) {
+    for (Object* room : touching.other) {
         if (alive) {
             world->hitRoom(*room, hitPower);
         }
@@ -149,8 +147,7 @@ void WoodBossEnemy::draw() {
     Object::draw();
 }
 
-void WoodBossEnemy::kill(bool bulletKill) {
-    (void)bulletKill;
+void WoodBossEnemy::kill(bool /*bulletKill*/) {
     if (!alive) {
         return;
     }
