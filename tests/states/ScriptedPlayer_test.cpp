@@ -13,19 +13,25 @@
 namespace zm {
 namespace {
 
+/// The room classes a scripted player buys: two guns, then one rentable room, over again.
+struct RoomChoice {
+    const char* gun = "RoomShooter";
+    const char* rentable = "RoomRentable";
+};
+
 /// A player who starts the waves, then buys a gun room whenever the money allows, up to a small tower: each
 /// one on top of the tower, alternating left and right of the hotel's column.
 class ScriptedPlayer {
 public:
     static constexpr int kMaxRooms = 10;
 
-    explicit ScriptedPlayer(PlayState& play) : play_(play) {}
+    ScriptedPlayer(PlayState& play, RoomChoice rooms) : play_(play), rooms_(rooms) {}
 
     void act() {
         if (built_ >= kMaxRooms) {
             return;
         }
-        const char* type = built_ % 3 == 2 ? "RoomRentable" : "RoomShooter";
+        const char* type = built_ % 3 == 2 ? rooms_.rentable : rooms_.gun;
         const double cost = rt().data->settings.find(std::string(findRoomClass(type)->settingName) + "cost").value();
         if (play_.moneyController->getAmount() < cost) {
             return;
@@ -47,16 +53,17 @@ public:
 
 private:
     PlayState& play_;
+    RoomChoice rooms_;
     int built_ = 0;
 };
 
 /// Plays one level to its end; true when it is won.
-bool playLevel(const std::string& level) {
+bool playLevel(const std::string& level, RoomChoice rooms = {}) {
     test::LevelRun run(level);
     EXPECT_TRUE(run.play()) << level;
     const auto play = run.play();
     play->waveController->startWaves();
-    ScriptedPlayer player(*play);
+    ScriptedPlayer player(*play, rooms);
     while (play->rootRoom->alive && !play->over && run.core->frame() < test::LevelRun::kMaxFrames) {
         player.act();
         run.frame(false);
@@ -69,6 +76,11 @@ TEST(ScriptedPlayer, GunRoomsBoughtAsTheMoneyAllowsWinTheFirstLevels) {
     for (const char* level : {"1_0", "1_1"}) {
         EXPECT_TRUE(playLevel(level)) << level;
     }
+}
+
+// A tower of the level's own guns outlasts the saw boss's rams and shoots it down.
+TEST(ScriptedPlayer, GunsOfTheOfferedLevelBeatTheSawBoss) {
+    EXPECT_TRUE(playLevel("3_5", {.gun = "RoomShooter3", .rentable = "RoomRentable3"}));
 }
 
 } // namespace
