@@ -22,6 +22,11 @@ constexpr double kBaseline = 53.0;
 // Half the stroke added around each letter, and the extra advance that lets the narrow face breathe.
 constexpr double kEmbolden = 0.6;
 constexpr double kTracking = 1;
+// The face's underscore is a hairline that small texts shrink away: it is drawn as a bar this tall, its foot
+// on the face's descent line.
+constexpr double kUnderscoreHeight = 12;
+constexpr double kUnderscoreFoot = 65;
+constexpr int kUnderscore = '_';
 
 struct FontFace {
     FT_Library library = nullptr;
@@ -73,8 +78,13 @@ std::vector<LooseImage> drawGlyphs(const std::string& fontFile) {
             static_cast<int>(std::ceil(std::max(pen + extents.x_advance + kTracking / 2, inkRight + 0.5)));
         Canvas canvas(advance, kCellHeight);
         setFont(canvas.cr(), font);
-        cairo_move_to(canvas.cr(), pen, kBaseline);
-        cairo_text_path(canvas.cr(), text);
+        if (code == kUnderscore) {
+            cairo_rectangle(canvas.cr(), pen + extents.x_bearing, kUnderscoreFoot - kUnderscoreHeight, extents.width,
+                            kUnderscoreHeight);
+        } else {
+            cairo_move_to(canvas.cr(), pen, kBaseline);
+            cairo_text_path(canvas.cr(), text);
+        }
         canvas.setColor({1, 1, 1});
         cairo_fill_preserve(canvas.cr());
         // The narrowed face's stems get a little weight back.
