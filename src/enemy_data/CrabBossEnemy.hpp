@@ -61,7 +61,7 @@ public:
     void kill(bool bulletKill) override;
     using Enemy::kill;
 
-    /// The state's name, as the audio and the tests know it.
+    /// The name of the state, for console lines and tests.
     static std::string_view stateName(AiState state);
 
 private:
