@@ -72,6 +72,9 @@ struct Runtime {
     std::map<std::string, std::vector<std::shared_ptr<quibSprite>>, std::less<>> enemyFrames;
     /// SVG art loaded once and shared by its users (the bolt frames), by file name.
     std::map<std::string, std::shared_ptr<ObjectGroup>, std::less<>> sharedSvg;
+    /// The crab boss's SVG frames by list name ("bossCrabIdleAnimation"): loaded before a level with a crab and
+    /// released when the level selection is built; crabs keep the frames their animations hold.
+    std::map<std::string, std::vector<std::shared_ptr<ObjectGroup>>, std::less<>> crabFrames;
     TaskList runningCoroutines;    ///< tasks resumed once per frame
     KeySubscriptions keyPressSubs; ///< key-press subscribers, last subscribed first
     ScreenMetrics screen;

@@ -1,6 +1,7 @@
 #include "enemy_data/EnemyRegistry.hpp"
 
 #include "data/GameClasses.hpp"
+#include "enemy_data/CrabBossEnemy.hpp"
 #include "enemy_data/Enemy.hpp"
 #include "enemy_data/GullEnemy.hpp"
 #include "enemy_data/WoodBossEnemy.hpp"
@@ -47,6 +48,7 @@ const EnemyRegistry& EnemyRegistry::standard() {
         EnemyRegistry r;
         registerGullEnemies(r);
         registerWoodBossEnemy(r);
+        registerCrabBossEnemy(r);
         return r;
     }();
     return registry;

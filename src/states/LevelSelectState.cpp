@@ -10,6 +10,7 @@
 #include "data/GameData.hpp"
 #include "data/LevelRecord.hpp"
 #include "data/SvgArtNames.hpp"
+#include "enemy_data/CrabBossEnemy.hpp"
 #include "engine/Platform.hpp"
 #include "engine/quibSprite.hpp"
 #include "models/PlayerModel.hpp"
@@ -101,6 +102,7 @@ void LevelSelectState::build(const MenuScreen* lastState) {
     addLevelButtons();
     addHighscoreLine();
     chooseFirst();
+    CrabBossEnemyUnload();
 }
 
 double LevelSelectState::hotelTop() const {

@@ -3,6 +3,7 @@
 #include "core/GradientObject.hpp"
 #include "core/Group.hpp"
 #include "data/GameData.hpp"
+#include "engine/ObjectGroup.hpp"
 #include "models/FakePlatform.hpp"
 #include "objects/CameraButton.hpp"
 #include "objects/FancyButton.hpp"
@@ -38,6 +39,12 @@ protected:
         return out;
     }
 };
+
+TEST_F(LevelSelection, BuildingItReleasesTheCrabBosssCachedArt) {
+    runtime.crabFrames["bossCrabIdleAnimation"] = {std::make_shared<ObjectGroup>()};
+    open();
+    EXPECT_TRUE(runtime.crabFrames.empty());
+}
 
 TEST_F(LevelSelection, TheWorldsLevelListGivesOneButtonPerLevelLabelledWithItsPosition) {
     const std::vector<std::string> firstWorld{"1_0", "1_1", "1_2", "1_3", "1_4", "1_5"};

@@ -90,8 +90,11 @@ void crabClaw(Canvas& c, Pt at, double size, double open, double facing, Color s
             darker(shell, 0.1), 4);
 }
 
+// Drawn facing left, then mirrored: the game shows the frames as they are while the crab, on the tower's left,
+// runs right at it, and mirrored on the right.
 Canvas drawCrab(const CrabPose& pose) {
     Canvas c(svgart::kCrabWidth, svgart::kCrabHeight);
+    c.push(Affine::scale(-1, 1).then(Affine::translate(svgart::kCrabWidth, 0)));
     const Color shell{226, 84, 62};
     const double cy = 190 + pose.bob;
     // Legs: three a side, stepping in counter-phase.
@@ -133,6 +136,7 @@ Canvas drawCrab(const CrabPose& pose) {
     c.oquad({170, cy + 4}, {224, cy + 4}, {214, cy + 16}, {180, cy + 16}, rgb(110, 30, 40), 3);
     crabClaw(c, bigClaw, 44, pose.pincer, 1, shell);
     crabClaw(c, smallClaw, 30, pose.pincer * 0.6, -1, shell);
+    c.pop();
     return c;
 }
 
