@@ -3,6 +3,7 @@
 #include "data/GameClasses.hpp"
 #include "enemy_data/Enemy.hpp"
 #include "enemy_data/GullEnemy.hpp"
+#include "enemy_data/KidEnemy.hpp"
 
 #include <cstdio>
 
@@ -45,6 +46,7 @@ const EnemyRegistry& EnemyRegistry::standard() {
     static const EnemyRegistry registry = [] {
         EnemyRegistry r;
         registerGullEnemies(r);
+        registerKidEnemies(r);
         return r;
     }();
     return registry;
