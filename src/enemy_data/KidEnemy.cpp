@@ -285,7 +285,8 @@ void KidEnemy::draw() {
 }
 
 double KidEnemy::hangShift() const {
-    if (!hitShown_) {
+    // An alien zaps from where it stands: moved toward the room, its bolt would leave from behind its back.
+    if (!hitShown_ || options.kind == WalkerKind::Alien) {
         return 0.0;
     }
     const double r = rt().screen.r_scale;

@@ -74,7 +74,7 @@ public:
     /// True while the hit animation shows (clinging, or an alien zapping).
     bool showsHitAnimation() const { return hitShown_; }
     /// Pixels the picture is moved sideways while the hit animation shows, so that it hangs on the room: 12
-    /// design units right when facing right, 18 left when facing left.
+    /// design units right when facing right, 18 left when facing left. Aliens, which hang on nothing, stay put.
     double hangShift() const;
 
 protected:

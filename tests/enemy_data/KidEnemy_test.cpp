@@ -263,6 +263,7 @@ TEST_F(KidEnemyTest, AnAlienStopsWithinRangeAndZapsEverySixBeatsKeepingItsCountA
     frames(*alien, 1);
     EXPECT_EQ(alien->aiMode, AlienEnemy::AiMode::Shoot);
     EXPECT_TRUE(alien->showsHitAnimation());
+    EXPECT_DOUBLE_EQ(alien->hangShift(), 0.0); // it hangs on nothing: its bolt leaves from its own picture
     EXPECT_EQ(alien->target.lock(), world.root);
     const Vec2 held = alien->pos;
     frames(*alien, 30);
