@@ -12,7 +12,6 @@
 #include "objects/Effects.hpp"
 #include "objects/ParticleHandler.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -76,23 +75,17 @@ std::span<const KidOptions> kidClasses() {
 }
 
 const KidOptions* findKidClass(std::string_view className) {
-    const auto it =
-        std::find_if(kClasses.begin(), kClasses.end(), [&](const KidOptions& o) { return o.className == className; });
-    return it == kClasses.end() ? nullptr : &*it;
+    return findFamilyClass(kidClasses(), className);
 }
 
 void registerKidEnemies(EnemyRegistry& registry) {
-    for (const KidOptions& options : kClasses) {
-        const KidOptions* o = &options;
-        registry.add(std::string(options.className),
-                     {.make = [o](double x, double y, EnemyWorld& world) -> std::shared_ptr<Enemy> {
-                          if (o->kind == WalkerKind::Alien) {
-                              return std::make_shared<AlienEnemy>(x, y, world, *o);
-                          }
-                          return std::make_shared<KidEnemy>(x, y, world, *o);
-                      },
-                      .preload = nullptr});
-    }
+    registry.addFamily(kidClasses(),
+                       [](const KidOptions& o, double x, double y, EnemyWorld& world) -> std::shared_ptr<Enemy> {
+                           if (o.kind == WalkerKind::Alien) {
+                               return std::make_shared<AlienEnemy>(x, y, world, o);
+                           }
+                           return std::make_shared<KidEnemy>(x, y, world, o);
+                       });
 }
 
 KidEnemy::KidEnemy(double x, double y, EnemyWorld& world, const KidOptions& options)
@@ -244,8 +237,9 @@ void KidEnemy::moveAndLand() {
 }
 
 void KidEnemy::separateFromRooms() {
-    const std::vector<std::shared_ptr<SceneNode>> rooms = world->rooms().members; // a copy: rooms may be added
-    for (const std::shared_ptr<SceneNode>& node : rooms) {
+    const std::vector<std::shared_ptr<SceneNode>>& rooms = world->rooms().members;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        const std::shared_ptr<SceneNode> node = rooms[i];
         Object* room = node->asObject();
         if (!room || !room->alive || !doesRectangleTouch(*room)) {
             continue;
