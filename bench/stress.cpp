@@ -1,5 +1,6 @@
-// One busy frame of a level: a tower of 150 rooms under attack by 300 fliers and ground runners, with the full
-// backdrop, updated, drawn and rendered through the recording backend, as the host runs it.
+// One busy frame of a level: a tower of 150 rooms under attack by 300 fliers and ground runners, or by 300 walkers
+// clinging to it and zapping it, with the full backdrop, updated, drawn and rendered through the recording backend,
+// as the host runs it.
 
 #include "LevelRig.hpp"
 #include "core/Camera.hpp"
@@ -9,6 +10,7 @@
 #include "enemy_data/Enemy.hpp"
 #include "enemy_data/EnemyRegistry.hpp"
 #include "enemy_data/GullEnemy.hpp"
+#include "enemy_data/KidEnemy.hpp"
 #include "engine/RecordingBackend.hpp"
 #include "engine/RecordingPd.hpp"
 #include "engine/quibGraphics.hpp"
@@ -23,17 +25,29 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr int kRooms = 150;
 constexpr int kEnemies = 300;
 
+template <class Options> std::vector<std::string_view> classNames(std::span<const Options> classes) {
+    std::vector<std::string_view> names;
+    for (const Options& options : classes) {
+        names.push_back(options.className);
+    }
+    return names;
+}
+
 class StressLevel {
 public:
-    StressLevel() {
+    /// attackers: the enemy classes sent at the tower, in turn.
+    explicit StressLevel(std::vector<std::string_view> attackers) : attackers_(std::move(attackers)) {
         std::string error;
         auto options = zm::levelCoreOptions({"zm_bench_stress", std::string(ZM_BUNDLE_DIR) + "/", "4_2", {}}, &error);
         if (!options) {
@@ -55,10 +69,9 @@ public:
     /// Tops the attackers up to their number, then one whole frame.
     void busyFrame() {
         auto& enemies = *play_->enemies;
-        const auto classes = zm::gullClasses();
         for (int living = enemies.countLiving(); living < kEnemies; ++living) {
-            const auto& options = classes[static_cast<std::size_t>(next_++) % classes.size()];
-            if (auto enemy = zm::EnemyRegistry::standard().create(options.className, 0, 300, *play_->enemyWorld)) {
+            const std::string_view name = attackers_[static_cast<std::size_t>(next_++) % attackers_.size()];
+            if (auto enemy = zm::EnemyRegistry::standard().create(name, 0, 300, *play_->enemyWorld)) {
                 enemies.addRecycle(std::move(enemy));
             }
         }
@@ -103,12 +116,13 @@ private:
     std::shared_ptr<zm::quibGraphics> graphics_;
     std::unique_ptr<zm::Core> core_;
     std::shared_ptr<zm::PlayState> play_;
+    std::vector<std::string_view> attackers_;
     int next_ = 0;
 };
 
-void BM_StressFrame(benchmark::State& state) {
-    StressLevel level;
-    for (int i = 0; i < 900; ++i) { // let the first fliers reach the tower
+void runStress(benchmark::State& state, std::vector<std::string_view> attackers) {
+    StressLevel level(std::move(attackers));
+    for (int i = 0; i < 900; ++i) { // let the first attackers reach the tower
         level.busyFrame();
     }
     for (auto _ : state) {
@@ -117,6 +131,19 @@ void BM_StressFrame(benchmark::State& state) {
     state.counters["rooms"] = level.livingRooms();
     state.counters["enemies"] = level.livingEnemies();
 }
+
+void BM_StressFrame(benchmark::State& state) {
+    runStress(state, classNames(zm::gullClasses()));
+}
 BENCHMARK(BM_StressFrame)->Unit(benchmark::kMillisecond)->Iterations(1800)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_StressFrameWalkers(benchmark::State& state) {
+    runStress(state, classNames(zm::kidClasses()));
+}
+BENCHMARK(BM_StressFrameWalkers)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1800)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "enemy_data/Enemy.hpp"
 
 #include "core/HealthBar.hpp"
+#include "core/PdLink.hpp"
 #include "core/Runtime.hpp"
+#include "core/WrapperState.hpp"
 #include "data/GameData.hpp"
 #include "enemy_data/EnemyWorld.hpp"
+#include "engine/quibSprite.hpp"
 #include "objects/PhysicsBody.hpp"
 
 #include <cstdio>
@@ -75,6 +78,48 @@ void Enemy::hit(double damage, std::string_view damageType) {
     // Measured against the health at creation, which every boss has, rather than a key it may lack.
     if (healthbar && fullHealth > 0.0) {
         healthbar->setValue(health / fullHealth);
+    }
+}
+
+Rectangle Enemy::pictureBox(double shiftX) const {
+    if (!sprite || sprite->getWidth() <= 0.0 || sprite->getHeight() <= 0.0) {
+        return Rectangle(pos.x + shiftX, pos.y, w, h);
+    }
+    const double sx = w / sprite->getWidth();
+    const double sy = h / sprite->getHeight();
+    const double trimX =
+        flip == 0 ? sprite->getSpriteX() : sprite->getWidth() - sprite->getSpriteX() - sprite->getTexWidth();
+    return Rectangle(pos.x + trimX * sx + shiftX, pos.y + sprite->getSpriteY() * sy, sprite->getTexWidth() * sx,
+                     sprite->getTexHeight() * sy);
+}
+
+void Enemy::drawPicture(double shiftX) {
+    if (!sprite || sprite->getWidth() <= 0.0 || sprite->getHeight() <= 0.0) {
+        return;
+    }
+    // drawStretched covers the box, so the box becomes the picture's for the call.
+    const Rectangle box(pos.x, pos.y, w, h);
+    const Rectangle picture = pictureBox(shiftX);
+    pos = picture.pos;
+    w = picture.w;
+    h = picture.h;
+    drawStretched();
+    pos = box.pos;
+    w = box.w;
+    h = box.h;
+}
+
+void Enemy::addEffect(std::shared_ptr<SceneNode> effect) {
+    if (rt().mainState) {
+        rt().mainState->particles->addRecycle(std::move(effect));
+    } else {
+        world->add(std::move(effect));
+    }
+}
+
+void Enemy::sendFlag(std::string_view selector) {
+    if (rt().pd) {
+        rt().pd->send(selector, {1});
     }
 }
 

@@ -61,6 +61,18 @@ public:
     void kill() override { kill(false); }
     /// The body began touching another body; other is null when that body's object has gone.
     void handleCollision(SceneNode* other) override { (void)other; }
+
+    /// Where the current frame's picture is drawn: the sprite is trimmed, so its picture sits where it lies in
+    /// the untrimmed frame stretched over the box, mirrored when flipped, then moved by shiftX pixels.
+    Rectangle pictureBox(double shiftX = 0.0) const;
+
+protected:
+    /// Draws the current frame stretched over pictureBox(shiftX) with the tint and flip; nothing without a frame.
+    void drawPicture(double shiftX = 0.0);
+    /// Adds a short-lived effect to the screen holder's effects layer, or to the play screen when there is none.
+    void addEffect(std::shared_ptr<SceneNode> effect);
+    /// Sends selector with the number 1 to the patch, when there is one.
+    static void sendFlag(std::string_view selector);
 };
 
 } // namespace zm

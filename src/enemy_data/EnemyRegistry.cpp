@@ -4,6 +4,7 @@
 #include "enemy_data/CrabBossEnemy.hpp"
 #include "enemy_data/Enemy.hpp"
 #include "enemy_data/GullEnemy.hpp"
+#include "enemy_data/KidEnemy.hpp"
 #include "enemy_data/WoodBossEnemy.hpp"
 
 #include <cstdio>
@@ -47,6 +48,7 @@ const EnemyRegistry& EnemyRegistry::standard() {
     static const EnemyRegistry registry = [] {
         EnemyRegistry r;
         registerGullEnemies(r);
+        registerKidEnemies(r);
         registerWoodBossEnemy(r);
         registerCrabBossEnemy(r);
         return r;

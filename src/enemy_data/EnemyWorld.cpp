@@ -1,6 +1,9 @@
 #include "enemy_data/EnemyWorld.hpp"
 
+#include "core/Camera.hpp"
 #include "core/Object.hpp"
+#include "core/Runtime.hpp"
+#include "core/quibGlobal.hpp"
 
 namespace zm {
 
@@ -14,6 +17,10 @@ TowerLimits EnemyWorld::spawnLimits() {
         lastLimits_ = TowerLimits{root.pos.x, root.pos.y, root.pos.x + root.w, root.pos.y + root.h};
     }
     return *lastLimits_;
+}
+
+double EnemyWorld::groundLine() const {
+    return rt().quibG->camera->h;
 }
 
 } // namespace zm

@@ -38,6 +38,9 @@ public:
     virtual void hitRoom(SceneNode& room, double damage) = 0;
     /// One enemy killed by the player, for the achievements.
     virtual void killedEnemy() {}
+    /// The ground line in world pixels, where walkers land: the top of the ground plane. By default the main
+    /// camera's height, which is where the play screen lays its ground.
+    virtual double groundLine() const;
 
     /// The tower box for placing a spawn. While no room lives, the last box that had rooms (at first the root
     /// room's own box), because a spawn needs corners to stand on.

@@ -6,7 +6,6 @@
 #include "core/Runtime.hpp"
 #include "core/TileSprites.hpp"
 #include "core/Tweener.hpp"
-#include "core/WrapperState.hpp"
 #include "core/quibGlobal.hpp"
 #include "data/ParticlePreset.hpp"
 #include "enemy_data/EnemyFrames.hpp"
@@ -15,7 +14,6 @@
 #include "engine/quibSprite.hpp"
 #include "objects/ParticleHandler.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -62,12 +60,6 @@ Vec2 bodySize(const GullOptions& options) {
     return {std::floor(frames.front()->getWidth() * k), std::floor(frames.front()->getHeight() * k)};
 }
 
-void sendFlag(std::string_view selector) {
-    if (rt().pd) {
-        rt().pd->send(selector, {1});
-    }
-}
-
 } // namespace
 
 std::span<const GullOptions> gullClasses() {
@@ -75,22 +67,17 @@ std::span<const GullOptions> gullClasses() {
 }
 
 const GullOptions* findGullClass(std::string_view className) {
-    const auto it =
-        std::find_if(kClasses.begin(), kClasses.end(), [&](const GullOptions& o) { return o.className == className; });
-    return it == kClasses.end() ? nullptr : &*it;
+    return findFamilyClass(gullClasses(), className);
 }
 
 void registerGullEnemies(EnemyRegistry& registry) {
-    for (const GullOptions& options : kClasses) {
-        const GullOptions* o = &options;
-        registry.add(std::string(options.className),
-                     {.make =
-                          [o](double x, double y, EnemyWorld& world) {
-                              return o->groundDraws > 0 ? std::make_shared<GroundEnemy>(x, y, world, *o)
-                                                        : std::make_shared<GullEnemy>(x, y, world, *o);
-                          },
-                      .preload = nullptr});
-    }
+    registry.addFamily(gullClasses(),
+                       [](const GullOptions& o, double x, double y, EnemyWorld& world) -> std::shared_ptr<Enemy> {
+                           if (o.groundDraws > 0) {
+                               return std::make_shared<GroundEnemy>(x, y, world, o);
+                           }
+                           return std::make_shared<GullEnemy>(x, y, world, o);
+                       });
 }
 
 GullEnemy::GullEnemy(double x, double y, EnemyWorld& world, const GullOptions& options)
@@ -182,27 +169,6 @@ void GullEnemy::update() {
     canHit = true;
 }
 
-void GullEnemy::drawFrame() {
-    if (!sprite || sprite->getWidth() <= 0.0 || sprite->getHeight() <= 0.0) {
-        return;
-    }
-    // The frame is trimmed: draw its image where it sits inside the untrimmed box, mirrored when flipped.
-    const Vec2 box = pos;
-    const double bw = w;
-    const double bh = h;
-    const double sx = bw / sprite->getWidth();
-    const double sy = bh / sprite->getHeight();
-    const double trimX =
-        flip == 0 ? sprite->getSpriteX() : sprite->getWidth() - sprite->getSpriteX() - sprite->getTexWidth();
-    pos = {box.x + trimX * sx, box.y + sprite->getSpriteY() * sy};
-    w = sprite->getTexWidth() * sx;
-    h = sprite->getTexHeight() * sy;
-    drawStretched();
-    pos = box;
-    w = bw;
-    h = bh;
-}
-
 namespace {
 
 /// The main camera's view in world pixels, widened by margin on every side (shake included).
@@ -234,7 +200,7 @@ void GullEnemy::draw() {
         particles->draw(main.scroll.x, main.scroll.y, main.scale);
     }
     if (alive && view.doesRectangleTouch(*this)) {
-        drawFrame();
+        drawPicture();
     }
 }
 
@@ -247,14 +213,6 @@ void GullEnemy::handleCollision(SceneNode* other) {
     }
     world->hitRoom(*other, damage);
     kill(false);
-}
-
-void GullEnemy::addEffect(std::shared_ptr<SceneNode> effect) {
-    if (rt().mainState) {
-        rt().mainState->particles->addRecycle(std::move(effect));
-    } else {
-        world->add(std::move(effect));
-    }
 }
 
 void GullEnemy::kill(bool bulletKill) {

@@ -44,4 +44,8 @@ void PlayWorld::hitRoom(SceneNode& room, double damage) {
     }
 }
 
+double PlayWorld::groundLine() const {
+    return state_->groundPlane ? state_->groundPlane->pos.y : EnemyWorld::groundLine();
+}
+
 } // namespace zm

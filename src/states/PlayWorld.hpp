@@ -21,6 +21,7 @@ public:
     std::shared_ptr<QuibBox2d> physics() override;
     bool isRoom(const SceneNode& node) const override;
     void hitRoom(SceneNode& room, double damage) override;
+    double groundLine() const override;
 
 private:
     PlayState* state_;

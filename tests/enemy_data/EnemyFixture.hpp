@@ -109,7 +109,7 @@ public:
             sprite->setFrame({0, 0, 70, 50}, kFrameWidth, kFrameHeight, 5, 5);
             runtime.sprites["enemies"][name] = sprite;
         }
-        for (const char* name : {"feather_1.png", "feather_2.png", "bellhop_1.png", "bellhop_2.png"}) {
+        for (const char* name : {"feather_1.png", "feather_2.png", "smash.png", "bellhop_1.png", "bellhop_2.png"}) {
             auto sprite = std::make_shared<quibSprite>(1);
             sprite->setFrame({0, 0, 10, 10}, 10, 20);
             runtime.sprites["tiles"][name] = sprite;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace zm {
 namespace {
 
@@ -30,6 +33,29 @@ TEST(LevelLoss, TheFirstLevelsAreLostByAPlayerWhoBuildsNothing) {
             crashes += !m.list.empty() && m.list.front().asSymbol() == "gull_hit_building";
         }
         EXPECT_GT(crashes, 0) << level;
+    }
+}
+
+// Walkers alone bring the hotel down: yetis cling to it and hit it, aliens zap it from where they stand.
+TEST(LevelLoss, WalkersBringDownTheHotelOfAPlayerWhoBuildsNothing) {
+    for (const auto& [level, attack] : {std::pair{"3_2", "kid_hit_building"}, std::pair{"5_1", "alien_shoot"}}) {
+        test::LevelRun run(level);
+        ASSERT_TRUE(run.play()) << level;
+        const auto play = run.play();
+        play->waveController->startWaves();
+        while (play->rootRoom->alive && run.core->frame() < test::LevelRun::kMaxFrames) {
+            run.frame(false);
+        }
+        EXPECT_FALSE(play->rootRoom->alive) << level;
+        int attacks = 0;
+        int crashes = 0;
+        for (const auto& m : run.pd->messages()) {
+            const std::string selector = m.list.empty() ? "" : m.list.front().asSymbol();
+            attacks += selector == attack;
+            crashes += selector == "gull_hit_building";
+        }
+        EXPECT_GT(attacks, 0) << level;
+        EXPECT_EQ(crashes, 0) << level << ": no flier had reached the hotel yet";
     }
 }
 

@@ -73,7 +73,7 @@ bool playLevel(const std::string& level, RoomChoice rooms = {}) {
 }
 
 TEST(ScriptedPlayer, GunRoomsBoughtAsTheMoneyAllowsWinTheFirstLevels) {
-    for (const char* level : {"1_0", "1_1"}) {
+    for (const char* level : {"1_0", "1_1", "1_2"}) { // 1_2 brings the first children
         EXPECT_TRUE(playLevel(level)) << level;
     }
 }

@@ -7,6 +7,7 @@
 #include "enemy_data/EnemyFixture.hpp"
 #include "enemy_data/EnemyRegistry.hpp"
 #include "enemy_data/GullEnemy.hpp"
+#include "enemy_data/KidEnemy.hpp"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,9 @@ TEST_F(WaveDisplayTest, EveryEnemyNameOfTheLevelFilesIsAKnownClass) {
         EXPECT_NE(findEnemyClass(name), nullptr) << name;
     }
     for (const GullOptions& options : gullClasses()) {
+        EXPECT_TRUE(EnemyRegistry::standard().has(options.className)) << options.className;
+    }
+    for (const KidOptions& options : kidClasses()) {
         EXPECT_TRUE(EnemyRegistry::standard().has(options.className)) << options.className;
     }
 }
