@@ -34,12 +34,6 @@ constexpr std::string_view kLeft = "bossCrabLeftAnimation";
 constexpr std::string_view kRight = "bossCrabRightAnimation";
 constexpr std::array<std::string_view, 4> kLists{kIdle, kAttack, kLeft, kRight};
 
-void sendFlag(std::string_view selector) {
-    if (rt().pd) {
-        rt().pd->send(selector, {1});
-    }
-}
-
 std::vector<std::shared_ptr<ObjectGroup>> loadList(std::string_view listName,
                                                    std::map<std::string, std::shared_ptr<ObjectGroup>>& loaded) {
     std::vector<std::shared_ptr<ObjectGroup>> frames;

@@ -38,12 +38,6 @@ double sideOf(const ObjectGroup& art) {
     return side > 0.0 ? side : kFallbackSide * rt().screen.r_scale;
 }
 
-void sendFlag(std::string_view selector) {
-    if (rt().pd) {
-        rt().pd->send(selector, {1});
-    }
-}
-
 } // namespace
 
 void registerWoodBossEnemy(EnemyRegistry& registry) {
