@@ -4,6 +4,7 @@
 #include "core/Runtime.hpp"
 #include "data/GameData.hpp"
 #include "enemy_data/EnemyWorld.hpp"
+#include "engine/quibSprite.hpp"
 #include "objects/PhysicsBody.hpp"
 
 #include <cstdio>
@@ -36,6 +37,9 @@ double Enemy::setting(std::string_view property) const {
 }
 
 void Enemy::makeBody() {
+    if (b2d) {
+        return;
+    }
     const Vec2 c = center();
     b2d = PhysicsBody::attach(*this, world->physics(), c.x, c.y, w / 2.0, h / 2.0, 1, BodyMotion::Dynamic);
 }
@@ -76,6 +80,27 @@ void Enemy::hit(double damage, std::string_view damageType) {
     if (healthbar && fullHealth > 0.0) {
         healthbar->setValue(health / fullHealth);
     }
+}
+
+void Enemy::drawTrimmedFrame() {
+    if (!sprite || sprite->getWidth() <= 0.0 || sprite->getHeight() <= 0.0) {
+        return;
+    }
+    // The frame is trimmed: draw its image where it sits inside the untrimmed box, mirrored when flipped.
+    const Vec2 box = pos;
+    const double bw = w;
+    const double bh = h;
+    const double sx = bw / sprite->getWidth();
+    const double sy = bh / sprite->getHeight();
+    const double trimX =
+        flip == 0 ? sprite->getSpriteX() : sprite->getWidth() - sprite->getSpriteX() - sprite->getTexWidth();
+    pos = {box.x + trimX * sx, box.y + sprite->getSpriteY() * sy};
+    w = sprite->getTexWidth() * sx;
+    h = sprite->getTexHeight() * sy;
+    drawStretched();
+    pos = box;
+    w = bw;
+    h = bh;
 }
 
 } // namespace zm

@@ -40,8 +40,8 @@ public:
     /// table has neither.
     double setting(std::string_view property) const;
 
-    /// Makes the body at the box's centre, when the world has a physics world. Needs the owning pointer:
-    /// called once the enemy is made (the registry does it for every spawn).
+    /// Makes the body at the box's centre, when the world has a physics world and the enemy has no body yet.
+    /// Needs the owning pointer: called once the enemy is made and placed (the registry does it for every spawn).
     void makeBody();
     std::shared_ptr<PhysicsBody> body() const;
 
@@ -61,6 +61,11 @@ public:
     void kill() override { kill(false); }
     /// The body began touching another body; other is null when that body's object has gone.
     void handleCollision(SceneNode* other) override { (void)other; }
+
+protected:
+    /// The sprite, a trimmed frame, drawn stretched where its image sits inside the box, mirrored when flipped,
+    /// in the tint; nothing without a frame.
+    void drawTrimmedFrame();
 };
 
 } // namespace zm

@@ -1,6 +1,7 @@
 #include "enemy_data/EnemyRegistry.hpp"
 
 #include "data/GameClasses.hpp"
+#include "enemy_data/CloudEnemy.hpp"
 #include "enemy_data/Enemy.hpp"
 #include "enemy_data/GullEnemy.hpp"
 
@@ -45,6 +46,7 @@ const EnemyRegistry& EnemyRegistry::standard() {
     static const EnemyRegistry registry = [] {
         EnemyRegistry r;
         registerGullEnemies(r);
+        registerCloudEnemies(r);
         return r;
     }();
     return registry;

@@ -1,6 +1,10 @@
 #include "enemy_data/EnemyWorld.hpp"
 
+#include "core/Group.hpp"
 #include "core/Object.hpp"
+#include "core/PdLink.hpp"
+#include "core/Runtime.hpp"
+#include "core/WrapperState.hpp"
 
 namespace zm {
 
@@ -14,6 +18,20 @@ TowerLimits EnemyWorld::spawnLimits() {
         lastLimits_ = TowerLimits{root.pos.x, root.pos.y, root.pos.x + root.w, root.pos.y + root.h};
     }
     return *lastLimits_;
+}
+
+void EnemyWorld::addEffect(std::shared_ptr<SceneNode> effect) {
+    if (rt().mainState) {
+        rt().mainState->particles->addRecycle(std::move(effect));
+    } else {
+        add(std::move(effect));
+    }
+}
+
+void sendFlag(std::string_view selector) {
+    if (rt().pd) {
+        rt().pd->send(selector, {1});
+    }
 }
 
 } // namespace zm

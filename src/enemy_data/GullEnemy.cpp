@@ -6,7 +6,6 @@
 #include "core/Runtime.hpp"
 #include "core/TileSprites.hpp"
 #include "core/Tweener.hpp"
-#include "core/WrapperState.hpp"
 #include "core/quibGlobal.hpp"
 #include "data/ParticlePreset.hpp"
 #include "enemy_data/EnemyFrames.hpp"
@@ -60,12 +59,6 @@ Vec2 bodySize(const GullOptions& options) {
         return {std::floor(40.0 * k), std::floor(40.0 * k)};
     }
     return {std::floor(frames.front()->getWidth() * k), std::floor(frames.front()->getHeight() * k)};
-}
-
-void sendFlag(std::string_view selector) {
-    if (rt().pd) {
-        rt().pd->send(selector, {1});
-    }
 }
 
 } // namespace
@@ -182,27 +175,6 @@ void GullEnemy::update() {
     canHit = true;
 }
 
-void GullEnemy::drawFrame() {
-    if (!sprite || sprite->getWidth() <= 0.0 || sprite->getHeight() <= 0.0) {
-        return;
-    }
-    // The frame is trimmed: draw its image where it sits inside the untrimmed box, mirrored when flipped.
-    const Vec2 box = pos;
-    const double bw = w;
-    const double bh = h;
-    const double sx = bw / sprite->getWidth();
-    const double sy = bh / sprite->getHeight();
-    const double trimX =
-        flip == 0 ? sprite->getSpriteX() : sprite->getWidth() - sprite->getSpriteX() - sprite->getTexWidth();
-    pos = {box.x + trimX * sx, box.y + sprite->getSpriteY() * sy};
-    w = sprite->getTexWidth() * sx;
-    h = sprite->getTexHeight() * sy;
-    drawStretched();
-    pos = box;
-    w = bw;
-    h = bh;
-}
-
 namespace {
 
 /// The main camera's view in world pixels, widened by margin on every side (shake included).
@@ -234,7 +206,7 @@ void GullEnemy::draw() {
         particles->draw(main.scroll.x, main.scroll.y, main.scale);
     }
     if (alive && view.doesRectangleTouch(*this)) {
-        drawFrame();
+        drawTrimmedFrame();
     }
 }
 
@@ -247,14 +219,6 @@ void GullEnemy::handleCollision(SceneNode* other) {
     }
     world->hitRoom(*other, damage);
     kill(false);
-}
-
-void GullEnemy::addEffect(std::shared_ptr<SceneNode> effect) {
-    if (rt().mainState) {
-        rt().mainState->particles->addRecycle(std::move(effect));
-    } else {
-        world->add(std::move(effect));
-    }
 }
 
 void GullEnemy::kill(bool bulletKill) {
@@ -271,19 +235,19 @@ void GullEnemy::kill(bool bulletKill) {
     const Vec2 c = center();
     if (bulletKill) {
         sendFlag(pdmsg::gull_bullet_kill);
-        addEffect(std::make_shared<Explosion>(c.x, c.y, 0.3));
+        world->addEffect(std::make_shared<Explosion>(c.x, c.y, 0.3));
     } else {
         sendFlag(pdmsg::gull_hit_building);
-        addEffect(std::make_shared<Explosion>(c.x, c.y));
+        world->addEffect(std::make_shared<Explosion>(c.x, c.y));
     }
     if (!options.noFeathers) {
         for (int i = 0; i < 2; ++i) {
-            addEffect(std::make_shared<ParticleHandler>(
+            world->addEffect(std::make_shared<ParticleHandler>(
                 c.x, c.y, particlePresetFileName("feathers_start"), "feather_" + std::to_string(i + 1) + ".png",
                 ParticleOptions{.lifetime = 0.1, .cooldown = 2.0, .preroll = 0.25}));
         }
     }
-    addEffect(std::make_shared<DeathSpin>(c.x, c.y, sprite, *tint, sheet, flip));
+    world->addEffect(std::make_shared<DeathSpin>(c.x, c.y, sprite, *tint, sheet, flip));
     rt().tweener->addTween(tint, {}, {.time = 1.0, .onComplete = deathEnd_.signal()});
 }
 

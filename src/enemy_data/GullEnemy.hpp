@@ -68,8 +68,6 @@ protected:
 private:
     void startInTheAir();
     void placeTrail();
-    void drawFrame();
-    void addEffect(std::shared_ptr<SceneNode> effect);
 
     AnimationModel<std::shared_ptr<quibSprite>> animation_;
     TweenEnd deathEnd_;
