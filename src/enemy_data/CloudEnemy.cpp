@@ -74,19 +74,13 @@ std::span<const CloudOptions> cloudClasses() {
 }
 
 const CloudOptions* findCloudClass(std::string_view className) {
-    const auto it =
-        std::find_if(kClasses.begin(), kClasses.end(), [&](const CloudOptions& o) { return o.className == className; });
-    return it == kClasses.end() ? nullptr : &*it;
+    return findClassRow(cloudClasses(), className);
 }
 
 void registerCloudEnemies(EnemyRegistry& registry) {
-    for (const CloudOptions& options : kClasses) {
-        const CloudOptions* o = &options;
-        registry.add(std::string(options.className),
-                     {.make = [o](double x, double y,
-                                  EnemyWorld& world) { return CloudEnemy::create<CloudEnemy>(x, y, world, *o); },
-                      .preload = nullptr});
-    }
+    registerClassRows(registry, cloudClasses(), [](double x, double y, EnemyWorld& world, const CloudOptions& o) {
+        return std::static_pointer_cast<Enemy>(CloudEnemy::create<CloudEnemy>(x, y, world, o));
+    });
 }
 
 CloudEnemy::CloudEnemy(double x, double y, EnemyWorld& world, const CloudOptions& options)

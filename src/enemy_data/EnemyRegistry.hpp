@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,5 +41,24 @@ public:
 private:
     std::map<std::string, EnemyClassEntry, std::less<>> entries_;
 };
+
+/// The row of a class table (rows with a className) for that name, or null.
+template <class Row> const Row* findClassRow(std::span<const Row> table, std::string_view className) {
+    const auto it =
+        std::find_if(table.begin(), table.end(), [&](const Row& row) { return row.className == className; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+/// Registers every row of a class table, which outlives the registry, under its className; make(x, y, world, row)
+/// builds an enemy of that row.
+template <class Row, class Make>
+void registerClassRows(EnemyRegistry& registry, std::span<const Row> table, Make make) {
+    for (const Row& row : table) {
+        const Row* r = &row;
+        registry.add(std::string(row.className),
+                     {.make = [r, make](double x, double y, EnemyWorld& world) { return make(x, y, world, *r); },
+                      .preload = nullptr});
+    }
+}
 
 } // namespace zm

@@ -68,22 +68,17 @@ std::span<const GullOptions> gullClasses() {
 }
 
 const GullOptions* findGullClass(std::string_view className) {
-    const auto it =
-        std::find_if(kClasses.begin(), kClasses.end(), [&](const GullOptions& o) { return o.className == className; });
-    return it == kClasses.end() ? nullptr : &*it;
+    return findClassRow(gullClasses(), className);
 }
 
 void registerGullEnemies(EnemyRegistry& registry) {
-    for (const GullOptions& options : kClasses) {
-        const GullOptions* o = &options;
-        registry.add(std::string(options.className),
-                     {.make =
-                          [o](double x, double y, EnemyWorld& world) {
-                              return o->groundDraws > 0 ? std::make_shared<GroundEnemy>(x, y, world, *o)
-                                                        : std::make_shared<GullEnemy>(x, y, world, *o);
-                          },
-                      .preload = nullptr});
-    }
+    registerClassRows(registry, gullClasses(),
+                      [](double x, double y, EnemyWorld& world, const GullOptions& o) -> std::shared_ptr<Enemy> {
+                          if (o.groundDraws > 0) {
+                              return std::make_shared<GroundEnemy>(x, y, world, o);
+                          }
+                          return std::make_shared<GullEnemy>(x, y, world, o);
+                      });
 }
 
 GullEnemy::GullEnemy(double x, double y, EnemyWorld& world, const GullOptions& options)

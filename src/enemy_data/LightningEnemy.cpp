@@ -7,12 +7,12 @@
 #include "core/quibGlobal.hpp"
 #include "data/GameData.hpp"
 #include "data/SvgArtNames.hpp"
+#include "enemy_data/EnemyRegistry.hpp"
 #include "enemy_data/EnemyWorld.hpp"
 #include "engine/quibSprite.hpp"
 #include "objects/Effects.hpp"
 #include "objects/PhysicsBody.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -47,9 +47,7 @@ double bombDamage() {
 } // namespace
 
 const LightningOptions* findLightningClass(std::string_view className) {
-    const auto it = std::find_if(kClasses.begin(), kClasses.end(),
-                                 [&](const LightningOptions& o) { return o.className == className; });
-    return it == kClasses.end() ? nullptr : &*it;
+    return findClassRow(std::span<const LightningOptions>(kClasses), className);
 }
 
 LightningEnemy::LightningEnemy(double x, double y, EnemyWorld& world, const LightningOptions& options)
