@@ -3,8 +3,11 @@
 #include "enemy_data/EnemyFixture.hpp"
 #include "enemy_data/EnemyRegistry.hpp"
 #include "enemy_data/LightningEnemy.hpp"
+#include "objects/Bullet.hpp"
 #include "objects/Effects.hpp"
 #include "objects/ParticleHandler.hpp"
+#include "room_types/DefenceFixture.hpp"
+#include "room_types/RoomRoot.hpp"
 
 #include <gtest/gtest.h>
 
@@ -327,6 +330,36 @@ TEST_F(LightningEnemyTest, AnUnknownShotClassThrowsNothing) {
     ASSERT_EQ(beatsToShot(*cloud), 20);
     frames(*cloud, 30);
     EXPECT_TRUE(world.bulletGroup.members.empty());
+}
+
+TEST(CloudEnemyInALevel, ItsBoltFliesPastPlayerBulletsAndStrikesTheHotelThroughThePhysicsWorld) {
+    test::DefenceFixture play;
+    auto& registry = EnemyRegistry::standard();
+    auto cloud = std::dynamic_pointer_cast<CloudEnemy>(registry.create("CloudEnemy", 0, 0, *play.state->enemyWorld));
+    ASSERT_TRUE(cloud);
+    play.state->enemies->addRecycle(cloud);
+    const double health = play.state->rootRoom->health;
+    cloud->shootCount = 0;
+    cloud->sync();
+    play.frames(30); // past the wind-up
+    ASSERT_EQ(play.state->enemyBullets->countLiving(), 1);
+    auto bolt = std::dynamic_pointer_cast<LightningEnemy>(play.state->enemyBullets->members.front());
+    ASSERT_TRUE(bolt);
+
+    cloud->pos.y -= 5000.0; // out of the bullet's way: it hits enemies only
+    auto bullet = std::make_shared<Bullet>(bolt->pos.x, bolt->pos.y);
+    bullet->makeBody(play.state->box2d);
+    play.state->bullets->addRecycle(bullet);
+    play.frame();
+    EXPECT_TRUE(bullet->alive);
+    EXPECT_TRUE(bolt->alive);
+
+    for (int i = 0; i < 600 && bolt->alive; ++i) {
+        play.frame();
+    }
+    EXPECT_FALSE(bolt->alive);
+    EXPECT_DOUBLE_EQ(play.state->rootRoom->health, health - 1.0);
+    EXPECT_EQ(play.sent("lightning_hit").size(), 1u);
 }
 
 } // namespace
