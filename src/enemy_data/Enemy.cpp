@@ -39,6 +39,9 @@ double Enemy::setting(std::string_view property) const {
 }
 
 void Enemy::makeBody() {
+    if (b2d) {
+        return;
+    }
     const Vec2 c = center();
     b2d = PhysicsBody::attach(*this, world->physics(), c.x, c.y, w / 2.0, h / 2.0, 1, BodyMotion::Dynamic);
 }
@@ -110,17 +113,11 @@ void Enemy::drawPicture(double shiftX) {
 }
 
 void Enemy::addEffect(std::shared_ptr<SceneNode> effect) {
-    if (rt().mainState) {
-        rt().mainState->particles->addRecycle(std::move(effect));
-    } else {
-        world->add(std::move(effect));
-    }
+    world->addEffect(std::move(effect));
 }
 
 void Enemy::sendFlag(std::string_view selector) {
-    if (rt().pd) {
-        rt().pd->send(selector, {1});
-    }
+    zm::sendFlag(selector);
 }
 
 } // namespace zm

@@ -40,8 +40,8 @@ public:
     /// table has neither.
     double setting(std::string_view property) const;
 
-    /// Makes the body at the box's centre, when the world has a physics world. Needs the owning pointer:
-    /// called once the enemy is made (the registry does it for every spawn).
+    /// Makes the body at the box's centre, when the world has a physics world and the enemy has no body yet.
+    /// Needs the owning pointer: called once the enemy is made and placed (the registry does it for every spawn).
     void makeBody();
     std::shared_ptr<PhysicsBody> body() const;
 

@@ -1,6 +1,7 @@
 #include "enemy_data/EnemyRegistry.hpp"
 
 #include "data/GameClasses.hpp"
+#include "enemy_data/CloudEnemy.hpp"
 #include "enemy_data/CrabBossEnemy.hpp"
 #include "enemy_data/Enemy.hpp"
 #include "enemy_data/GullEnemy.hpp"
@@ -51,6 +52,7 @@ const EnemyRegistry& EnemyRegistry::standard() {
         registerKidEnemies(r);
         registerWoodBossEnemy(r);
         registerCrabBossEnemy(r);
+        registerCloudEnemies(r);
         return r;
     }();
     return registry;

@@ -1,8 +1,11 @@
 #include "enemy_data/EnemyWorld.hpp"
 
 #include "core/Camera.hpp"
+#include "core/Group.hpp"
 #include "core/Object.hpp"
+#include "core/PdLink.hpp"
 #include "core/Runtime.hpp"
+#include "core/WrapperState.hpp"
 #include "core/quibGlobal.hpp"
 
 namespace zm {
@@ -21,6 +24,20 @@ TowerLimits EnemyWorld::spawnLimits() {
 
 double EnemyWorld::groundLine() const {
     return rt().quibG->camera->h;
+}
+
+void EnemyWorld::addEffect(std::shared_ptr<SceneNode> effect) {
+    if (rt().mainState) {
+        rt().mainState->particles->addRecycle(std::move(effect));
+    } else {
+        add(std::move(effect));
+    }
+}
+
+void sendFlag(std::string_view selector) {
+    if (rt().pd) {
+        rt().pd->send(selector, {1});
+    }
 }
 
 } // namespace zm

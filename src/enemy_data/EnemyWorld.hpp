@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace zm {
 
@@ -22,6 +23,10 @@ public:
     virtual Group& enemies() = 0;
     /// Every room built, the root room first.
     virtual Group& rooms() = 0;
+    /// The projectiles that enemies throw at the tower.
+    virtual Group& enemyBullets() = 0;
+    /// The ground: its top edge is the ground line.
+    virtual const Object& groundPlane() = 0;
     /// The hotel: fliers aim at its centre, ground runners stand on its bottom.
     virtual Object& rootRoom() = 0;
     /// True once the level is won.
@@ -42,6 +47,10 @@ public:
     /// camera's height, which is where the play screen lays its ground.
     virtual double groundLine() const;
 
+    /// Shows an effect of an enemy: in the screen holder's effects layer, which plays on during a pause, or on
+    /// the play screen when there is no screen holder.
+    void addEffect(std::shared_ptr<SceneNode> effect);
+
     /// The tower box for placing a spawn. While no room lives, the last box that had rooms (at first the root
     /// room's own box), because a spawn needs corners to stand on.
     TowerLimits spawnLimits();
@@ -49,5 +58,8 @@ public:
 private:
     std::optional<TowerLimits> lastLimits_;
 };
+
+/// Sends selector with 1 to the audio patch, when there is one.
+void sendFlag(std::string_view selector);
 
 } // namespace zm

@@ -229,19 +229,19 @@ void GullEnemy::kill(bool bulletKill) {
     const Vec2 c = center();
     if (bulletKill) {
         sendFlag(pdmsg::gull_bullet_kill);
-        addEffect(std::make_shared<Explosion>(c.x, c.y, 0.3));
+        world->addEffect(std::make_shared<Explosion>(c.x, c.y, 0.3));
     } else {
         sendFlag(pdmsg::gull_hit_building);
-        addEffect(std::make_shared<Explosion>(c.x, c.y));
+        world->addEffect(std::make_shared<Explosion>(c.x, c.y));
     }
     if (!options.noFeathers) {
         for (int i = 0; i < 2; ++i) {
-            addEffect(std::make_shared<ParticleHandler>(
+            world->addEffect(std::make_shared<ParticleHandler>(
                 c.x, c.y, particlePresetFileName("feathers_start"), "feather_" + std::to_string(i + 1) + ".png",
                 ParticleOptions{.lifetime = 0.1, .cooldown = 2.0, .preroll = 0.25}));
         }
     }
-    addEffect(std::make_shared<DeathSpin>(c.x, c.y, sprite, *tint, sheet, flip));
+    world->addEffect(std::make_shared<DeathSpin>(c.x, c.y, sprite, *tint, sheet, flip));
     rt().tweener->addTween(tint, {}, {.time = 1.0, .onComplete = deathEnd_.signal()});
 }
 

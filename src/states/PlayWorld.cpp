@@ -14,6 +14,14 @@ Group& PlayWorld::rooms() {
     return *state_->rooms;
 }
 
+Group& PlayWorld::enemyBullets() {
+    return *state_->enemyBullets;
+}
+
+const Object& PlayWorld::groundPlane() {
+    return *state_->groundPlane;
+}
+
 Object& PlayWorld::rootRoom() {
     return *state_->rootRoom;
 }

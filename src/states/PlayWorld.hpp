@@ -14,6 +14,8 @@ public:
 
     Group& enemies() override;
     Group& rooms() override;
+    Group& enemyBullets() override;
+    const Object& groundPlane() override;
     Object& rootRoom() override;
     bool over() const override;
     std::optional<TowerLimits> getTowerLimits() override;

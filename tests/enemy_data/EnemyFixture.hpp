@@ -30,10 +30,13 @@ public:
         const double height = rt().quibG->camera->h;
         root = std::make_shared<Object>(width / 2.0 - 30.0 * r, height - 120.0 * r, 60.0 * r, 120.0 * r);
         roomGroup.add(root);
+        ground = std::make_shared<Object>(-width, height, 2.0 * width, 2.0 * height);
     }
 
     Group& enemies() override { return enemyGroup; }
     Group& rooms() override { return roomGroup; }
+    Group& enemyBullets() override { return bulletGroup; }
+    const Object& groundPlane() override { return *ground; }
     Object& rootRoom() override { return *root; }
     bool over() const override { return false; }
     std::optional<TowerLimits> getTowerLimits() override {
@@ -83,14 +86,18 @@ public:
     };
     Group enemyGroup;
     Group roomGroup;
+    Group bulletGroup;
     std::shared_ptr<Object> root;
+    /// Its top is the ground line, on which the root room stands.
+    std::shared_ptr<Object> ground;
     std::vector<std::shared_ptr<SceneNode>> added;
     std::shared_ptr<QuibBox2d> box2d = std::make_shared<QuibBox2d>();
     std::vector<Hit> hits;
     int kills = 0;
 };
 
-/// Frames of the enemies atlas in the fixture: every frame the animation lists name, 80 × 60 untrimmed.
+/// Frames of the enemies atlas in the fixture: every frame the animation lists name, 80 × 60 untrimmed, and the
+/// shots, 12 × 24 untrimmed.
 inline constexpr double kFrameWidth = 80.0;
 inline constexpr double kFrameHeight = 60.0;
 
@@ -107,6 +114,11 @@ public:
         for (const std::string& name : runtime.data->animations.atlasFrameNames()) {
             auto sprite = std::make_shared<quibSprite>(1);
             sprite->setFrame({0, 0, 70, 50}, kFrameWidth, kFrameHeight, 5, 5);
+            runtime.sprites["enemies"][name] = sprite;
+        }
+        for (const char* name : {"bolt.png", "pollen.png", "ufo_ball.png"}) {
+            auto sprite = std::make_shared<quibSprite>(1);
+            sprite->setFrame({0, 0, 10, 20}, 12, 24, 1, 2);
             runtime.sprites["enemies"][name] = sprite;
         }
         for (const char* name : {"feather_1.png", "feather_2.png", "smash.png", "bellhop_1.png", "bellhop_2.png"}) {

@@ -37,8 +37,9 @@ TEST(LevelLoss, TheFirstLevelsAreLostByAPlayerWhoBuildsNothing) {
 }
 
 // Walkers alone bring the hotel down: yetis cling to it and hit it, aliens zap it from where they stand.
+// 5_1 is the one level whose only attackers are walkers: elsewhere fliers or hovering shooters share the waves.
 TEST(LevelLoss, WalkersBringDownTheHotelOfAPlayerWhoBuildsNothing) {
-    for (const auto& [level, attack] : {std::pair{"3_2", "kid_hit_building"}, std::pair{"5_1", "alien_shoot"}}) {
+    for (const auto& [level, attack] : {std::pair{"5_1", "alien_shoot"}}) {
         test::LevelRun run(level);
         ASSERT_TRUE(run.play()) << level;
         const auto play = run.play();

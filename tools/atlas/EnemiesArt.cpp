@@ -607,9 +607,10 @@ ParsedName parseName(const std::string& name) {
 }
 
 LooseImage bolt() {
-    // Drawn white and light: the game tints enemy shots with its own colours.
-    Canvas c(18, 36);
-    c.polygon({{11, 2}, {3, 19}, {9, 19}, {6, 34}, {15, 14}, {9, 14}, {13, 2}});
+    // Drawn white and light: the game tints enemy shots with its own colours. It points along +x, the heading
+    // at which the game draws it unrotated.
+    Canvas c(36, 18);
+    c.polygon({{2, 7}, {19, 15}, {19, 9}, {34, 12}, {14, 3}, {14, 9}, {2, 5}});
     c.fillOutlined(white, 1.6);
     return c.finish("bolt.png");
 }
