@@ -4,6 +4,7 @@
 // "gameover" changes to the game-over screen. Runs the game's own start-up and frame loop with a fixed step and
 // no audio; needs a display (run it under xvfb-run -a) and the built atlases. Nothing is saved.
 
+#include "LevelRig.hpp"
 #include "core/Camera.hpp"
 #include "core/Core.hpp"
 #include "core/Runtime.hpp"
@@ -108,18 +109,12 @@ int main(int argc, char** argv) {
         return PlayState::create(level);
     };
 
-    std::string error;
-    auto backend = SdlBackend::open(window, &error);
-    if (!backend) {
-        std::fprintf(stderr, "zm_endshot: %s\n", error.c_str());
+    auto started = startInWindow("zm_endshot", window, std::move(core));
+    if (!started) {
         return 1;
     }
-    auto graphics = std::make_shared<quibGraphics>(std::move(backend), std::make_unique<FixedStepClock>());
-    std::unique_ptr<Core> game = Core::start(graphics, std::move(core), &error);
-    if (!game) {
-        std::fprintf(stderr, "zm_endshot: start-up failed: %s\n", error.c_str());
-        return 1;
-    }
+    auto& graphics = started->graphics;
+    auto& game = started->core;
     game->runtime().runningCoroutines.add([&game, which] {
         if (game->frame() < kOpenAtFrame) {
             return false;

@@ -55,6 +55,23 @@ std::optional<CoreOptions> levelCoreOptions(const LevelRigOptions& rig, std::str
     return options;
 }
 
+std::optional<WindowGame> startInWindow(const std::string& name, const WindowOptions& window, CoreOptions options) {
+    std::string error;
+    auto backend = SdlBackend::open(window, &error);
+    if (!backend) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+        return std::nullopt;
+    }
+    WindowGame game;
+    game.graphics = std::make_shared<quibGraphics>(std::move(backend), std::make_unique<FixedStepClock>());
+    game.core = Core::start(game.graphics, std::move(options), &error);
+    if (!game.core) {
+        std::fprintf(stderr, "%s: start-up failed: %s\n", name.c_str(), error.c_str());
+        return std::nullopt;
+    }
+    return game;
+}
+
 int runLevelInWindow(const LevelRigOptions& rig, const WindowOptions& window, HostOptions host,
                      const std::function<void(Core&)>& started) {
     const char* name = rig.name.c_str();
@@ -64,22 +81,15 @@ int runLevelInWindow(const LevelRigOptions& rig, const WindowOptions& window, Ho
         std::fprintf(stderr, "%s: %s\n", name, error.c_str());
         return 2;
     }
-    auto backend = SdlBackend::open(window, &error);
-    if (!backend) {
-        std::fprintf(stderr, "%s: %s\n", name, error.c_str());
-        return 1;
-    }
-    auto graphics = std::make_shared<quibGraphics>(std::move(backend), std::make_unique<FixedStepClock>());
-    auto game = Core::start(graphics, std::move(*options), &error);
+    auto game = startInWindow(rig.name, window, std::move(*options));
     if (!game) {
-        std::fprintf(stderr, "%s: start-up failed: %s\n", name, error.c_str());
         return 1;
     }
     if (started) {
-        started(*game);
+        started(*game->core);
     }
     host.paced = false;
-    return runHost(*graphics, *game->runtime().render, *game, host);
+    return runHost(*game->graphics, *game->core->runtime().render, *game->core, host);
 }
 
 int levelShotMain(const std::string& name, const std::string& bundleRoot, std::function<void(PlayState&)> prepare,

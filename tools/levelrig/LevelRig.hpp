@@ -32,6 +32,15 @@ struct LevelRigOptions {
 /// the level's file cannot be read or that folder cannot be made; error then says why.
 std::optional<CoreOptions> levelCoreOptions(const LevelRigOptions& rig, std::string* error);
 
+/// The game started in a window of its own.
+struct WindowGame {
+    std::shared_ptr<quibGraphics> graphics;
+    std::unique_ptr<Core> core;
+};
+/// Opens the window and starts the game in it with a fixed-step clock. Nothing, after printing "<name>: ..." with
+/// the reason, when the window cannot be opened or start-up fails.
+std::optional<WindowGame> startInWindow(const std::string& name, const WindowOptions& window, CoreOptions options);
+
 /// Opens a window, starts the game on the level at a fixed step and runs host's frames unpaced, writing its
 /// screenshot when one is named. started, when set, sees the game before the first frame (to queue tasks).
 /// Returns the process exit code: 2 when levelCoreOptions fails, 1 when the window or start-up fails (the reason

@@ -6,6 +6,7 @@
 // (12 by default). Runs the game's own start-up and frame loop with a fixed step and no audio; needs a display
 // (run it under xvfb-run -a) and the built atlases. Nothing is saved.
 
+#include "LevelRig.hpp"
 #include "core/Core.hpp"
 #include "core/Runtime.hpp"
 #include "core/WrapperState.hpp"
@@ -106,18 +107,12 @@ int main(int argc, char** argv) {
         return std::shared_ptr<SceneNode>(LevelSelectState::create(nullptr));
     };
 
-    std::string error;
-    auto backend = SdlBackend::open({"menus", width, height, false, false}, &error);
-    if (!backend) {
-        std::fprintf(stderr, "zm_menushot: %s\n", error.c_str());
+    auto started = startInWindow("zm_menushot", {"menus", width, height, false, false}, std::move(core));
+    if (!started) {
         return 1;
     }
-    auto graphics = std::make_shared<quibGraphics>(std::move(backend), std::make_unique<FixedStepClock>());
-    std::unique_ptr<Core> game = Core::start(graphics, std::move(core), &error);
-    if (!game) {
-        std::fprintf(stderr, "zm_menushot: start-up failed: %s\n", error.c_str());
-        return 1;
-    }
+    auto& graphics = started->graphics;
+    auto& game = started->core;
     if (which == "highscores") {
         game->runtime().runningCoroutines.add([&game] {
             if (game->frame() < kOpenAtFrame) {

@@ -3,6 +3,7 @@
 // Runs the game's own start-up and frame loop with a fixed step and no audio; needs a display (run it under
 // xvfb-run -a) and the built atlases. Nothing is saved.
 
+#include "LevelRig.hpp"
 #include "core/Core.hpp"
 #include "core/EventScript.hpp"
 #include "core/Runtime.hpp"
@@ -55,18 +56,12 @@ int main(int argc, char** argv) {
         return WorldSelectState::create(nullptr);
     };
 
-    std::string error;
-    auto backend = SdlBackend::open({"worldshot", width, height, false, false}, &error);
-    if (!backend) {
-        std::fprintf(stderr, "zm_worldshot: %s\n", error.c_str());
+    auto started = startInWindow("zm_worldshot", {"worldshot", width, height, false, false}, std::move(core));
+    if (!started) {
         return 1;
     }
-    auto graphics = std::make_shared<quibGraphics>(std::move(backend), std::make_unique<FixedStepClock>());
-    std::unique_ptr<Core> game = Core::start(graphics, std::move(core), &error);
-    if (!game) {
-        std::fprintf(stderr, "zm_worldshot: start-up failed: %s\n", error.c_str());
-        return 1;
-    }
+    auto& graphics = started->graphics;
+    auto& game = started->core;
     HostOptions host;
     host.frames = frames;
     host.paced = false;
