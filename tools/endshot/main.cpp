@@ -92,11 +92,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    CoreOptions core;
-    core.bundleRoot = std::string(argv[1]) + "/";
-    core.audio.noAudio = true;
-    core.audio.fixedStep = true;
-    core.loadDataTables = zm::installGameData;
+    CoreOptions core = toolCoreOptions(std::string(argv[1]) + "/");
     auto record = LevelRecord::load(core.bundleRoot, levelBaseName(argc >= 5 ? argv[4] : "1_1"));
     if (!record) {
         std::fprintf(stderr, "zm_endshot: %s\n", record.error.c_str());

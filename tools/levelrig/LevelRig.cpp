@@ -16,14 +16,22 @@
 
 namespace zm {
 
+CoreOptions toolCoreOptions(const std::string& bundleRoot) {
+    CoreOptions options;
+    options.bundleRoot = bundleRoot;
+    options.audio.noAudio = true;
+    options.audio.fixedStep = true;
+    options.loadDataTables = installGameData;
+    return options;
+}
+
 std::optional<CoreOptions> levelCoreOptions(const LevelRigOptions& rig, std::string* error) {
     auto record = LevelRecord::load(rig.bundleRoot, levelBaseName(rig.level));
     if (!record) {
         *error = record.error;
         return std::nullopt;
     }
-    CoreOptions options;
-    options.bundleRoot = rig.bundleRoot;
+    CoreOptions options = toolCoreOptions(rig.bundleRoot);
     std::error_code failed;
     const auto docs = std::filesystem::temp_directory_path(failed) / rig.name;
     std::filesystem::create_directories(docs, failed);
@@ -32,9 +40,6 @@ std::optional<CoreOptions> levelCoreOptions(const LevelRigOptions& rig, std::str
         return std::nullopt;
     }
     options.docRoot = docs.string() + "/";
-    options.audio.noAudio = true;
-    options.audio.fixedStep = true;
-    options.loadDataTables = installGameData;
     LevelScreens screens = defaultLevelScreens();
     if (!rig.storyCard) {
         screens.storyCard = nullptr;

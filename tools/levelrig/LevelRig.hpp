@@ -26,6 +26,10 @@ struct LevelRigOptions {
     bool storyCard = false;
 };
 
+/// Start-up options of a developer tool: the bundle at bundleRoot (ending with '/'), the game's data tables, no
+/// audio patch, a fixed step, and no documents folder, so nothing is saved.
+CoreOptions toolCoreOptions(const std::string& bundleRoot);
+
 /// Start-up options whose first screen is the level's play screen, played by a fresh player in the level's
 /// world, with the game's data tables, no audio patch and a fixed step. The documents folder is
 /// "<temporary folder>/<name>/", made here, so nothing of the player's own is read or written. Nothing when

@@ -80,11 +80,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zm_menushot: bad screen '%s' or size '%s'\n", argv[2], argv[4]);
         return 2;
     }
-    CoreOptions core;
-    core.bundleRoot = std::string(argv[1]) + "/";
-    core.audio.noAudio = true;
-    core.audio.fixedStep = true;
-    core.loadDataTables = zm::installGameData;
+    CoreOptions core = toolCoreOptions(std::string(argv[1]) + "/");
     core.platform = std::make_shared<ShowcasePlatform>(argc == 7 ? std::atoi(argv[6]) : 12);
     core.titleScreen = [worldNumber] {
         Runtime& rt = zm::rt();

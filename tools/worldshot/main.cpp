@@ -35,11 +35,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zm_worldshot: bad size, world index or frame count\n");
         return 2;
     }
-    CoreOptions core;
-    core.bundleRoot = std::string(argv[1]) + "/";
-    core.audio.noAudio = true;
-    core.audio.fixedStep = true;
-    core.loadDataTables = installGameData;
+    CoreOptions core = toolCoreOptions(std::string(argv[1]) + "/");
     if (argc == 8) {
         core.events = loadEventScript(argv[7]);
         if (!core.events.ok()) {
