@@ -116,8 +116,4 @@ void Enemy::addEffect(std::shared_ptr<SceneNode> effect) {
     world->addEffect(std::move(effect));
 }
 
-void Enemy::sendFlag(std::string_view selector) {
-    zm::sendFlag(selector);
-}
-
 } // namespace zm

@@ -71,8 +71,6 @@ protected:
     void drawPicture(double shiftX = 0.0);
     /// Adds a short-lived effect to the screen holder's effects layer, or to the play screen when there is none.
     void addEffect(std::shared_ptr<SceneNode> effect);
-    /// Sends selector with the number 1 to the patch, when there is one.
-    static void sendFlag(std::string_view selector);
 };
 
 } // namespace zm
