@@ -8,6 +8,8 @@ packages=(
     build-essential cmake ninja-build pkg-config git clang-format
     # engine libraries
     libsdl2-dev libsdl2-image-dev libbox2d-dev libpugixml-dev liblo-dev
+    # the developer network checks
+    libcurl4-openssl-dev
     # build-time art
     libcairo2-dev fonts-beteckna fonts-dejavu-core
     # audio patch runner and sound checks

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -118,6 +119,7 @@ CrabBossEnemy::CrabBossEnemy(double x, double y, EnemyWorld& world, std::string 
     jumpPower = setting("jump_power");
     gravity = 1200.0 * r / 2.0;
     x_speed = setting("run_rate") * r / 2.0;
+    maxVelocity = Vec2{x_speed * maxRunSeconds, std::numeric_limits<double>::infinity()};
     svg = idle_.getSprite(); // a crab killed before its first update still has a frame to shatter
 
     initialPosition();
@@ -198,6 +200,10 @@ void CrabBossEnemy::runState() {
 }
 
 void CrabBossEnemy::toBuilding() {
+    if (touching.down) {
+        // Aimed again from where it stands: a crab that came down on the far side turns back to the tower.
+        faceTower(centreLeftOfRoot());
+    }
     // Copied: starting an attack must not walk a list that the frame could change.
     const std::vector<Object*> touched = touching.other;
     for (Object* other : touched) {
@@ -240,16 +246,13 @@ void CrabBossEnemy::endAttack() {
 }
 
 void CrabBossEnemy::awayBuilding() {
-    const TowerLimits box = world->spawnLimits();
     const bool onLeft = leftOfRoot();
-    if (onLeft && pos.x < box.minX - jumpDistance) {
+    if (beyondTower(onLeft)) {
         jumpCount = 0;
         aiState = AiState::jump;
-        acceleration.x = x_speed;
-    } else if (!onLeft && pos.x > box.maxX + jumpDistance) {
-        jumpCount = 0;
-        aiState = AiState::jump;
-        acceleration.x = -x_speed;
+        acceleration.x = towardTower(onLeft);
+    } else if (touching.down) {
+        acceleration.x = -towardTower(onLeft);
     }
 }
 
@@ -267,27 +270,43 @@ void CrabBossEnemy::jump() {
 }
 
 void CrabBossEnemy::distanceReset() {
-    const TowerLimits box = world->spawnLimits();
-    const bool centreOnLeft = center().x < world->rootRoom().center().x;
-    if (centreOnLeft && pos.x < box.minX - jumpDistance) {
-        facingDirection = Facing::left;
-        acceleration.x = x_speed;
-    } else if (!centreOnLeft && pos.x > box.maxX + jumpDistance) {
-        facingDirection = Facing::right;
-        acceleration.x = -x_speed;
-    } else {
+    const bool onLeft = centreLeftOfRoot();
+    if (!beyondTower(onLeft)) {
+        if (touching.down) {
+            // The side it took off from may not be the side its leap ends on.
+            acceleration.x = -towardTower(onLeft);
+        }
         return;
     }
+    faceTower(onLeft);
     aiState = AiState::toBuilding;
     sendFlag(pdmsg::crab_boss_run);
+}
+
+void CrabBossEnemy::faceTower(bool onLeft) {
+    facingDirection = onLeft ? Facing::left : Facing::right;
+    acceleration.x = towardTower(onLeft);
+}
+
+bool CrabBossEnemy::beyondTower(bool onLeft) const {
+    const TowerLimits box = world->spawnLimits();
+    return onLeft ? pos.x < box.minX - jumpDistance : pos.x > box.maxX + jumpDistance;
+}
+
+double CrabBossEnemy::towardTower(bool onLeft) const {
+    return onLeft ? x_speed : -x_speed;
 }
 
 bool CrabBossEnemy::leftOfRoot() const {
     return pos.x < world->rootRoom().center().x;
 }
 
+bool CrabBossEnemy::centreLeftOfRoot() const {
+    return center().x < world->rootRoom().center().x;
+}
+
 double CrabBossEnemy::awayFromTower() const {
-    return leftOfRoot() ? -x_speed : x_speed;
+    return -towardTower(leftOfRoot());
 }
 
 void CrabBossEnemy::addToEffects(std::shared_ptr<SceneNode> node) {

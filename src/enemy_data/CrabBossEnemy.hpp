@@ -42,7 +42,7 @@ public:
     double jumpPower = 0.0;
     /// Pixels per second squared.
     double gravity = 0.0;
-    /// Horizontal acceleration of a run, pixels per second squared; runs have no speed limit.
+    /// Horizontal acceleration of a run, pixels per second squared.
     double x_speed = 0.0;
     Facing facingDirection = Facing::left;
     AiState aiState = AiState::toBuilding;
@@ -51,6 +51,8 @@ public:
 
     /// Seconds from the start of an attack to its claw landing: 19 attack frames.
     static constexpr double clawDelay = 19 * 0.120;
+    /// A run stops gaining speed after this many seconds of it, so a crab that lands beyond the tower is back soon.
+    static constexpr double maxRunSeconds = 5.0;
     /// Milliseconds per frame of every crab animation.
     static constexpr double frameRate = 120.0;
 
@@ -79,7 +81,15 @@ private:
     void distanceReset();
     /// Acceleration away from the tower: left when the crab's left edge is left of the root room's centre.
     double awayFromTower() const;
+    /// Acceleration toward the tower for a crab on its left side, or on its right.
+    double towardTower(bool onLeft) const;
+    /// Faces the side it is on and runs at the tower.
+    void faceTower(bool onLeft);
+    /// Its left edge more than jumpDistance beyond that side of the tower.
+    bool beyondTower(bool onLeft) const;
+    /// Sides of the root room's centre: by the left edge for running away, by the centre for turning back.
     bool leftOfRoot() const;
+    bool centreLeftOfRoot() const;
     void addToEffects(std::shared_ptr<SceneNode> node);
 
     Frames idle_;

@@ -285,6 +285,32 @@ TEST_F(CrabBossTest, TheBarFollowsHitsAndTheDeathShattersACopyFadesAndEnds) {
     EXPECT_DOUBLE_EQ(crab->tint->a, 0.0);
 }
 
+// A turn made in mid-leap carries the crab over the tower: where it comes down, it runs back at the tower.
+TEST_F(CrabBossTest, ACrabThatTurnedInTheAirAndLandedOnTheFarSideRunsBackToClaw) {
+    auto crab = spawn();
+    const TowerLimits box = *world.getTowerLimits();
+    hold(*crab, AiState::distanceReset, box.minX - crab->jumpDistance - crab->w, -1500.0);
+    crab->velocity.x = 900.0;
+    frame(*crab);
+    ASSERT_EQ(crab->aiState, AiState::toBuilding);
+    EXPECT_EQ(crab->facingDirection, Facing::left);
+    ASSERT_TRUE(runUntil(
+        *crab, [&] { return crab->touching.down; }, 10.0));
+    EXPECT_GT(crab->center().x, world.root->center().x) << "it came down on the far side";
+    EXPECT_EQ(crab->facingDirection, Facing::right);
+    EXPECT_LT(crab->acceleration.x, 0.0) << "back toward the tower";
+    EXPECT_TRUE(runUntil(
+        *crab, [&] { return crab->aiState == AiState::attack; }, 20.0));
+}
+
+TEST_F(CrabBossTest, ARunNeverOutgrowsFiveSecondsOfAcceleration) {
+    auto crab = spawnOn(Facing::left);
+    hold(*crab, AiState::toBuilding, -100000.0, groundTop() - crab->h - 1.0);
+    crab->acceleration.x = crab->x_speed;
+    runFor(*crab, 20.0);
+    EXPECT_DOUBLE_EQ(crab->velocity.x, 5.0 * crab->x_speed);
+}
+
 // With every room dead the tower box is empty: the crab keeps turning at the sides of the last tower it saw.
 TEST_F(CrabBossTest, WithNoLivingRoomItTurnsAtTheLastTowerBox) {
     auto crab = spawnOn(Facing::right);
@@ -310,20 +336,43 @@ protected:
         runtime.tweener->update(kStep);
         runtime.mainState->update();
     }
-    /// The level's crab, run until it has begun to claw the hotel.
-    std::shared_ptr<CrabBossEnemy> crabWindingUp() {
+    std::shared_ptr<CrabBossEnemy> spawnCrab() {
         auto crab = std::dynamic_pointer_cast<CrabBossEnemy>(
             EnemyRegistry::standard().create("CrabBossEnemy", 0, 300, *level->enemyWorld));
         EXPECT_TRUE(crab);
+        if (crab) {
+            level->enemies->addRecycle(crab);
+        }
+        return crab;
+    }
+    /// The level's crab, run until it has begun to claw the hotel.
+    std::shared_ptr<CrabBossEnemy> crabWindingUp() {
+        auto crab = spawnCrab();
         if (!crab) {
             return crab;
         }
-        level->enemies->addRecycle(crab);
         for (int i = 0; i < 64 * 30 && crab->aiState != AiState::attack; ++i) {
             frame();
         }
         EXPECT_EQ(crab->aiState, AiState::attack);
         return crab;
+    }
+    /// Stacks rooms on the hotel until `rooms` stand on the root, every one too sturdy for the claws to fell.
+    void buildTowerOf(int rooms) {
+        std::shared_ptr<Room> top = level->rootRoom;
+        for (const auto& node : level->rooms->members) {
+            if (auto room = std::dynamic_pointer_cast<Room>(node); room && room->pos.y < top->pos.y) {
+                top = room;
+            }
+        }
+        for (int built = level->rooms->countLiving() - 1; built < rooms; ++built) {
+            top = play.buildOn(*level, top);
+        }
+        for (const auto& node : level->rooms->members) {
+            if (auto room = std::dynamic_pointer_cast<Room>(node)) {
+                room->setHealth(1e9);
+            }
+        }
     }
 };
 
@@ -350,6 +399,36 @@ TEST_F(CrabInALevel, AClawWoundUpWhenTheLevelIsLeftNeverReachesIt) {
     }
     EXPECT_TRUE(left.expired()) << "nothing keeps the left level";
     EXPECT_TRUE(play.sent("crab_boss_hit").empty());
+}
+
+// Towers whose top the third jump just clears, or clears from a turn made in the air: the crab comes down on
+// the far side. From either side and wherever it lands, it comes back to claw and never strays from the hotel.
+TEST_F(CrabInALevel, OverATowerItsJumpsJustClearItAlwaysComesBackToClaw) {
+    const double rootCentre = level->rootRoom->center().x;
+    for (const int rooms : {3, 5}) {
+        buildTowerOf(rooms);
+        for (int seed = 0; seed < 6; ++seed) {
+            SCOPED_TRACE(std::to_string(rooms) + " rooms on the root, seed " + std::to_string(seed));
+            runtime.random.seed(seed);
+            auto crab = spawnCrab();
+            ASSERT_TRUE(crab);
+            int attacks = 0;
+            double farthest = 0.0;
+            AiState was = crab->aiState;
+            for (double t = 0.0; t < 60.0; t += kStep) {
+                frame();
+                attacks += crab->aiState == AiState::attack && was != AiState::attack;
+                was = crab->aiState;
+                farthest = std::max(farthest, std::abs(crab->center().x - rootCentre));
+            }
+            EXPECT_GE(attacks, 3) << "it stopped in " << CrabBossEnemy::stateName(crab->aiState);
+            EXPECT_LT(farthest, 2000.0 * runtime.screen.r_scale) << "a run away for good goes a hundred times as far";
+            crab->kill(false);
+            while (crab->exists) {
+                frame();
+            }
+        }
+    }
 }
 
 } // namespace
