@@ -21,13 +21,20 @@ std::vector<LooseImage> drawGlyphs(const std::string& fontFile);
 /// plus the enemy projectiles. Throws on a name whose family no painter knows.
 std::vector<LooseImage> drawEnemies(const std::vector<std::string>& frameNames);
 
-/// One backdrop sheet: its name and the three parallax layers.
-struct BackdropSheet {
+/// One sheet's loose frames before packing.
+struct LooseSheet {
     std::string name;
-    std::vector<LooseImage> layers;
+    std::vector<LooseImage> images;
 };
 
-/// The five worlds' backdrop sheets, in world order.
-std::vector<BackdropSheet> drawBackdrops();
+/// The five worlds' backdrop sheets (three parallax layers each), in world order.
+std::vector<LooseSheet> drawBackdrops();
+
+/// The two overlay textures, "overlayone" (cardboard) and "overlaytwo" (paper grain).
+std::vector<LooseSheet> drawOverlays();
+
+/// The "ui" sheet: glyphs "<code>_futura_30.png" and "<code>_futura_40.png" for codes 33 to 126, drawn
+/// from `fontFile`. Throws when the font cannot be loaded.
+LooseSheet drawUi(const std::string& fontFile);
 
 } // namespace zm::atlas
