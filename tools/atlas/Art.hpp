@@ -2,6 +2,7 @@
 
 #include "Image.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ const std::vector<std::string>& worldIds();
 
 /// Every frame of the "tiles" sheet but the glyphs.
 std::vector<LooseImage> drawTiles();
+
+/// The frames of the framework's widgets: the nine "rounded*" panel pieces and the popup's
+/// "button_ok.png", "button_cancel.png" and "button_buy.png".
+std::vector<LooseImage> drawWidgetFrames();
 
 /// The glyph frames "<code>_market_deco_60.png" for codes 33 to 126, drawn from the font file.
 /// Throws when the font cannot be loaded.

@@ -63,8 +63,10 @@ PackedSheet packDoubleSize(const LooseSheet& loose) {
 std::vector<LooseSheet> drawSheets(const AtlasJob& job) {
     auto tiles = std::async(std::launch::async, [&] {
         LooseSheet sheet{"tiles", drawTiles()};
-        for (LooseImage& glyph : drawGlyphs(job.fontFile)) {
-            sheet.images.push_back(std::move(glyph));
+        for (std::vector<LooseImage> more : {drawWidgetFrames(), drawGlyphs(job.fontFile)}) {
+            for (LooseImage& image : more) {
+                sheet.images.push_back(std::move(image));
+            }
         }
         return sheet;
     });
