@@ -8,7 +8,7 @@
 namespace {
 
 zm::atlas::AtlasJob job() {
-    return {std::filesystem::temp_directory_path().string(), ZM_ATLAS_FONT, std::string(ZM_SOURCE_DIR) + "/bundle"};
+    return {ZM_ATLAS_FONT, ZM_ATLAS_UI_FONT, std::string(ZM_SOURCE_DIR) + "/bundle"};
 }
 
 void DrawAndPackEverySheet(benchmark::State& state) {

@@ -14,6 +14,8 @@ packages=(
     libcairo2-dev fonts-beteckna fonts-dejavu-core
     # audio patch runner and sound checks
     puredata-core sox
+    # the asset scripts (tools/assets)
+    rsync
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev liblua5.4-dev
     # real-window tests

@@ -1,6 +1,7 @@
 #include "core/Group.hpp"
 
 #include "core/Object.hpp"
+#include "core/Runtime.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -163,6 +164,149 @@ std::vector<Nearest> findOrderDistance(const Group& list, const Vec2& point, con
     std::vector<Nearest> found;
     forEachCandidate(list, fn, [&](std::shared_ptr<Object> object) {
         const double d = point.distance(object->center());
+        found.push_back({std::move(object), d});
+    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Nearest& a, const Nearest& b) { return a.distance < b.distance; });
+    return found;
+}
+
+namespace {
+
+/// The box an object may cover: its pos as top-left corner or as centre, whichever kind it is.
+struct Extent {
+    double left, top, right, bottom;
+};
+
+Extent extentOf(const Object& o) {
+    return {o.pos.x - o.w / 2, o.pos.y - o.h / 2, o.pos.x + o.w, o.pos.y + o.h};
+}
+
+long cellOf(double v, double cell) {
+    return static_cast<long>(std::floor(v / cell));
+}
+
+} // namespace
+
+void Group::updateSpatialHash() {
+    updateSpatialHash(120.0 * (hasRuntime() ? rt().screen.r_scale : 1.0));
+}
+
+void Group::updateSpatialHash(double cellSize) {
+    hashCell_ = cellSize;
+    spatialHash_.clear();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const Object* object = members[i]->asObject();
+        if (object == nullptr || !object->exists) {
+            continue;
+        }
+        const Extent e = extentOf(*object);
+        for (long cx = cellOf(e.left, cellSize); cx <= cellOf(e.right, cellSize); ++cx) {
+            for (long cy = cellOf(e.top, cellSize); cy <= cellOf(e.bottom, cellSize); ++cy) {
+                spatialHash_[{cx, cy}].push_back(i);
+            }
+        }
+    }
+}
+
+std::vector<std::size_t> Group::hashCandidates(const Object& box) const {
+    std::vector<std::size_t> found;
+    if (hashCell_ <= 0.0) {
+        return found;
+    }
+    const Extent e = extentOf(box);
+    for (long cx = cellOf(e.left, hashCell_); cx <= cellOf(e.right, hashCell_); ++cx) {
+        for (long cy = cellOf(e.top, hashCell_); cy <= cellOf(e.bottom, hashCell_); ++cy) {
+            const auto cell = spatialHash_.find({cx, cy});
+            if (cell != spatialHash_.end()) {
+                found.insert(found.end(), cell->second.begin(), cell->second.end());
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+bool Group::overlap(SceneNode& other, const OverlapCallback& notify, const OverlapCallback& process,
+                    bool useSpatialHash) {
+    Group* otherGroup = other.asGroup();
+    if (!useSpatialHash || otherGroup == nullptr) {
+        return overlap(other, notify, process);
+    }
+    bool result = false;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const std::shared_ptr<SceneNode> v = members[i];
+        const Object* box = v->asObject();
+        if (!v->alive || box == nullptr) {
+            continue;
+        }
+        for (std::size_t j : otherGroup->hashCandidates(*box)) {
+            if (j < otherGroup->members.size()) {
+                const std::shared_ptr<SceneNode> w = otherGroup->members[j];
+                if (v->alive && v->overlap(*w, notify, process)) {
+                    result = true;
+                }
+            }
+        }
+    }
+    return result;
+}
+
+bool Group::collide(SceneNode& other, const OverlapCallback& notify) {
+    return overlap(other, notify, [](SceneNode& a, SceneNode& b) {
+        Object* first = a.asObject();
+        Object* second = b.asObject();
+        return first != nullptr && second != nullptr && Object::separate(*first, *second);
+    });
+}
+
+bool Group::inGroup(const SceneNode& o) const {
+    return std::any_of(members.begin(), members.end(), [&o](const auto& m) { return m.get() == &o; });
+}
+
+int Group::countAll() {
+    std::erase_if(members, [](const std::shared_ptr<SceneNode>& m) { return !m->exists; });
+    int count = 0;
+    for (const std::shared_ptr<SceneNode>& member : members) {
+        Group* nested = member->asGroup();
+        count += nested != nullptr ? nested->countAll() : 1;
+    }
+    return count;
+}
+
+namespace {
+
+std::optional<Nearest> nearestByPosition(const Group& list, const Vec2& pos, const MemberFilter& fn) {
+    std::optional<Nearest> best;
+    double bestSq = 0.0;
+    forEachCandidate(list, fn, [&](std::shared_ptr<Object> object) {
+        const double dSq = pos.distanceSq(object->pos);
+        if (!best || dSq < bestSq) {
+            best = Nearest{std::move(object), 0.0};
+            bestSq = dSq;
+        }
+    });
+    if (best) {
+        best->distance = std::sqrt(bestSq);
+    }
+    return best;
+}
+
+} // namespace
+
+std::optional<Nearest> Group::findNearest(const Vec2& pos) const {
+    return nearestByPosition(*this, pos, {});
+}
+
+std::optional<Nearest> Group::getNearest(const Object& o) const {
+    return nearestByPosition(*this, o.pos, [&o](const Object& m) { return &m != &o; });
+}
+
+std::vector<Nearest> findOrderDistanceEdge(const Group& list, const Vec2& point, const MemberFilter& fn) {
+    std::vector<Nearest> found;
+    forEachCandidate(list, fn, [&](std::shared_ptr<Object> object) {
+        const double d = point.distance(object->nearestPointToPoint(point));
         found.push_back({std::move(object), d});
     });
     std::stable_sort(found.begin(), found.end(),

@@ -90,4 +90,89 @@ BoxSide Rectangle::whatSideDoesLineTouch(const Line2d& line, const Vec2& velocit
     return BoxSide::None;
 }
 
+namespace {
+
+/// When a box [lo, lo + size) moving by v relative to [otherLo, otherLo + otherSize) overlaps it on one axis,
+/// as fractions of the step.
+std::pair<double, double> axisSweep(double lo, double size, double otherLo, double otherSize, double v) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    if (v == 0.0) {
+        const bool overlaps = lo < otherLo + otherSize && otherLo < lo + size;
+        return overlaps ? std::pair{-inf, inf} : std::pair{inf, -inf};
+    }
+    const double toNear = v > 0.0 ? otherLo - (lo + size) : otherLo + otherSize - lo;
+    const double toFar = v > 0.0 ? otherLo + otherSize - lo : otherLo - (lo + size);
+    return {toNear / v, toFar / v};
+}
+
+} // namespace
+
+SweepResult Rectangle::sweepTest(const Rectangle& r2, const Vec2& m1, const Vec2& m2) const {
+    if (doesRectangleTouch(r2)) {
+        return {true, 0.0, 0.0};
+    }
+    const double vx = m1.x - m2.x;
+    const double vy = m1.y - m2.y;
+    const auto [xEnter, xExit] = axisSweep(pos.x, w, r2.pos.x, r2.w, vx);
+    const auto [yEnter, yExit] = axisSweep(pos.y, h, r2.pos.y, r2.h, vy);
+    const double enter = std::max(xEnter, yEnter);
+    const double exit = std::min(xExit, yExit);
+    if (enter < exit && enter >= 0.0 && enter <= 1.0) {
+        return {true, enter, std::min(exit, 1.0)};
+    }
+    return {};
+}
+
+Vec2 Rectangle::nearestPointToPoint(const Vec2& p) const {
+    const double right = pos.x + w;
+    const double bottom = pos.y + h;
+    if (!(pos.x <= p.x && p.x <= right && pos.y <= p.y && p.y <= bottom)) {
+        return Vec2(std::clamp(p.x, pos.x, right), std::clamp(p.y, pos.y, bottom));
+    }
+    const double toEdge[4] = {p.x - pos.x, right - p.x, p.y - pos.y, bottom - p.y};
+    const int nearest = static_cast<int>(std::min_element(std::begin(toEdge), std::end(toEdge)) - std::begin(toEdge));
+    switch (nearest) {
+    case 0:
+        return Vec2(pos.x, p.y);
+    case 1:
+        return Vec2(right, p.y);
+    case 2:
+        return Vec2(p.x, pos.y);
+    default:
+        return Vec2(p.x, bottom);
+    }
+}
+
+void Rectangle::drawShadowed(double dx, double dy) {
+    const auto sheet = findSheet("tiles");
+    const auto white = findSprite("tiles", "white.png");
+    if (!sheet || !white) {
+        return;
+    }
+    const Corners shadow{{pos.x + dx, pos.y + dy},
+                         {pos.x + w + dx, pos.y + dy},
+                         {pos.x + dx, pos.y + h + dy},
+                         {pos.x + w + dx, pos.y + h + dy}};
+    // Premultiplied black at 40%.
+    sheet->addCornerTile(*white, shadow, layer, 0, 0, 0, 102);
+    draw();
+}
+
+void Rectangle::drawDrop(double offset) {
+    drawShadowed(offset, offset);
+}
+
+void Rectangle::drawTopDrop(double offset) {
+    drawShadowed(0.0, -offset);
+}
+
+void Rectangle::drawOutline(std::vector<Line2d>& lines) const {
+    const Vec2 topLeft(pos.x, pos.y), topRight(pos.x + w, pos.y), bottomRight(pos.x + w, pos.y + h),
+        bottomLeft(pos.x, pos.y + h);
+    lines.emplace_back(topLeft, topRight);
+    lines.emplace_back(topRight, bottomRight);
+    lines.emplace_back(bottomRight, bottomLeft);
+    lines.emplace_back(bottomLeft, topLeft);
+}
+
 } // namespace zm

@@ -7,11 +7,20 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zm {
 
 /// Side of a box, as whatSideDoesLineTouch names them.
 enum class BoxSide { None = 0, Top = 1, Right = 2, Bottom = 3, Left = 4 };
+
+/// Outcome of Rectangle::sweepTest: whether two moving boxes meet during one step, and the fractions of
+/// the step at which they start and stop overlapping (both 0 when they overlap already).
+struct SweepResult {
+    bool hit = false;
+    double enter = 0.0;
+    double exit = 0.0;
+};
 
 /// The axis-aligned box every scene object and camera stands on. pos is the top-left corner; sizes and
 /// positions are window pixels.
@@ -55,6 +64,22 @@ public:
     /// Which side of the cached corners a path crosses: moving down the top, moving up the bottom, then
     /// moving right the left side, moving left the right side.
     BoxSide whatSideDoesLineTouch(const Line2d& line, const Vec2& velocity) const;
+    /// Whether this box moving by m1 and r2 moving by m2 during one step meet, with the entry and exit
+    /// fractions of the step (0 to 1).
+    SweepResult sweepTest(const Rectangle& r2, const Vec2& m1, const Vec2& m2) const;
+    /// The point of the box nearest to p: a point outside is clamped into the box, a point inside moves
+    /// to the nearest edge (left, right, top, bottom on ties).
+    Vec2 nearestPointToPoint(const Vec2& p) const;
+
+    /// Queues the box over a drop shadow offset by `offset` pixels down and right (black at 40%).
+    void drawDrop(double offset);
+    /// The same with the shadow above the box, for panels hanging from the top of the screen.
+    void drawTopDrop(double offset);
+    /// Appends the box's four edges, clockwise from the top, to a line list of the caller's.
+    void drawOutline(std::vector<Line2d>& lines) const;
+
+private:
+    void drawShadowed(double dx, double dy);
 };
 
 } // namespace zm

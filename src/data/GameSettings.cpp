@@ -215,4 +215,14 @@ SettingRead GameSettings::readLoose(std::string_view key) const {
     return apply(key, rule ? rule->fallback : TuningFallback::none());
 }
 
+void GameSettings::setNumber(std::string_view key, double value) {
+    texts_.erase(std::string(key));
+    numbers_.insert_or_assign(std::string(key), value);
+}
+
+void GameSettings::setText(std::string_view key, std::string value) {
+    numbers_.erase(std::string(key));
+    texts_.insert_or_assign(std::string(key), std::move(value));
+}
+
 } // namespace zm

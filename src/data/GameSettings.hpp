@@ -45,8 +45,8 @@ struct SettingRead {
     explicit operator bool() const { return error.empty(); }
 };
 
-/// The tuning table `game_settings`: numbers keyed by setting prefix + property. Loaded once at start-up and
-/// never changed; every lookup is by full key.
+/// The tuning table `game_settings`: numbers keyed by setting prefix + property. Loaded once at start-up; only a
+/// developer's settings download changes it afterwards. Every lookup is by full key.
 class GameSettings {
 public:
     /// Loads "game_settings" from the level-data folder of bundleRoot. Entries that are not numbers, other than
@@ -77,6 +77,11 @@ public:
 
     /// The text entry at key ("help_site_address", "device_address"), or nullopt.
     std::optional<std::string_view> findText(std::string_view key) const;
+
+    /// Stores a number at key, replacing a number or text there.
+    void setNumber(std::string_view key, double value);
+    /// Stores a text at key, replacing a number or text there.
+    void setText(std::string_view key, std::string value);
 
 private:
     SettingRead apply(std::string_view key, const TuningFallback& fallback) const;

@@ -18,6 +18,8 @@ inline constexpr int kDefaultTempo = 350;
 struct EnemyEntry {
     std::string t;
     int count = 0;
+
+    bool operator==(const EnemyEntry&) const = default;
 };
 
 /// One wave: its length and who it brings.
@@ -29,6 +31,8 @@ struct WaveRecord {
     std::vector<std::string> spawnNames() const;
     /// How many enemies the entries bring, whether or not the wave lasts long enough to spawn them.
     int enemyCount() const;
+
+    bool operator==(const WaveRecord&) const = default;
 };
 
 /// Where the win screen's next button leads.

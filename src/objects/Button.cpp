@@ -4,6 +4,7 @@
 #include "core/PdLink.hpp"
 #include "core/Runtime.hpp"
 #include "core/TileSprites.hpp"
+#include "core/quibGlobal.hpp"
 
 namespace zm {
 
@@ -43,6 +44,21 @@ void Button::draw() {
     sprite = white;
     drawStretched();
     sprite = nullptr;
+}
+
+bool Button::cameraTouchDown(double x, double y, int id) {
+    if (screenBox(*rt().quibG->camera).doesPointTouch({x, y})) {
+        markFinger(id);
+    }
+    return true;
+}
+
+bool Button::cameraTouchUp(double x, double y, int id) {
+    const bool held = unmarkFinger(id);
+    if (held && onPress && screenBox(*rt().quibG->camera).doesPointTouch({x, y})) {
+        return commitPress(x, y, id);
+    }
+    return true;
 }
 
 void Button::clearTouches() {

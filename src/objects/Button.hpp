@@ -54,6 +54,10 @@ protected:
     static bool call(const TouchHandler& handler, double x, double y, int id);
     /// This button's box at its on-screen position under the camera, without zoom.
     Rectangle screenBox(const Camera& camera) const;
+    /// The touches of a button hit-tested on screen under the main camera: a touch down inside marks the
+    /// finger (uncounted) and never stops the walk; a release inside of a marked finger commits.
+    bool cameraTouchDown(double x, double y, int id);
+    bool cameraTouchUp(double x, double y, int id);
 };
 
 } // namespace zm

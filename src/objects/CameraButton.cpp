@@ -6,18 +6,11 @@
 namespace zm {
 
 bool CameraButton::touchDown(double x, double y, int id) {
-    if (screenBox(*rt().quibG->camera).doesPointTouch({x, y})) {
-        markFinger(id);
-    }
-    return true;
+    return cameraTouchDown(x, y, id);
 }
 
 bool CameraButton::touchUp(double x, double y, int id) {
-    const bool held = unmarkFinger(id);
-    if (held && onPress && screenBox(*rt().quibG->camera).doesPointTouch({x, y})) {
-        return commitPress(x, y, id);
-    }
-    return true;
+    return cameraTouchUp(x, y, id);
 }
 
 bool CameraButton::mouseMoved(double, double) {

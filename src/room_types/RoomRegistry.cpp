@@ -1,6 +1,7 @@
 #include "room_types/RoomRegistry.hpp"
 
 #include "room_types/OneShotRooms.hpp"
+#include "room_types/RoomCycleShooter.hpp"
 #include "room_types/RoomHeal.hpp"
 #include "room_types/RoomMine.hpp"
 #include "room_types/RoomRentable.hpp"
@@ -48,6 +49,10 @@ Registry buildRegistry() {
             return std::make_shared<BulletHaloOneShot>(x, y, world, options, level);
         });
     }
+    // No level offers it and the catalogue does not list it, but a level file may still name it.
+    registry.emplace("RoomCycleShooter", [](double x, double y, PlayState* world, RoomOptions options) {
+        return std::make_shared<RoomCycleShooter>(x, y, world, options);
+    });
     return registry;
 }
 

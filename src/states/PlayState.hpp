@@ -166,6 +166,13 @@ public:
     /// money suffices; either way the hold ends, the waves start and the camera fits the tower. Otherwise
     /// nothing happens and the type stays held.
     void blockCommit();
+    /// A release while no type is held: nothing happens (the view was being panned).
+    void fingerRelease() {}
+    /// Shows "interface/help_arrow<ipad>.svg" beside the first room-type button, gone once the tower has two
+    /// rooms. Nothing without buttons or without the art.
+    void addTutorialArrow();
+    /// The arrow while it shows.
+    std::shared_ptr<Object> tutorialArrow;
     /// A fading line from room's centre to its parent's, kept as the room's greeble.
     void greeble(Room& room, const Room& parent);
 

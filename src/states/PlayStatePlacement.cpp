@@ -98,6 +98,8 @@ void PlayState::addDragArea() {
         clearHelpers();
         if (newType) {
             blockCommit();
+        } else {
+            fingerRelease();
         }
         return true;
     };

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
 
 namespace zm {
@@ -195,6 +196,22 @@ void WaveDisplay::moveBellhop() {
     }
     bellhopTween_ = rt().tweener->addTween(bellhop, {{&bellhop->pos.x, lastWaveXpos + share * waveDisplayWidth - half}},
                                            {.time = 0.5});
+}
+
+void WaveDisplay::saveTo(WaveProgress& data) const {
+    data.waves = waveData;
+    data.nextSync = nextSync;
+    data.currentWave = currentWave;
+}
+
+bool WaveDisplay::loadFrom(const WaveProgress& data) {
+    if (data.waves != waveData) {
+        std::printf("wave progress of other waves not loaded\n");
+        return false;
+    }
+    nextSync = data.nextSync;
+    currentWave = data.currentWave;
+    return true;
 }
 
 } // namespace zm

@@ -20,6 +20,13 @@ class Tween;
 /// room; each spreads its enemies evenly over its time in a shuffled order, and a wave's overshoot is taken
 /// from the next one, so the schedule ends when the sum of the wave times has passed. The bar shows one block
 /// per wave and a bellhop that walks along it with the time and, in the last wave, with the enemies defeated.
+/// A copy of a schedule's progress: its waves, the spawn clock and the current wave.
+struct WaveProgress {
+    std::vector<WaveRecord> waves;
+    double nextSync = 0.0;
+    int currentWave = 0;
+};
+
 class WaveDisplay : public Group {
 public:
     /// waveData: the level record's waves, which outlive the schedule. enemies: the play screen's enemy group,
@@ -62,6 +69,12 @@ public:
 
     /// Living enemies plus names still to spawn in the current wave.
     int enemiesToDefeat() const;
+
+    /// Copies the waves, nextSync and currentWave into data.
+    void saveTo(WaveProgress& data) const;
+    /// Takes nextSync and currentWave back from data. The waves are the level's: progress saved from other
+    /// waves is refused with a console line, and false.
+    bool loadFrom(const WaveProgress& data);
 
 private:
     void setupWave(double carried);

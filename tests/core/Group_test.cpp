@@ -275,4 +275,74 @@ TEST(Group, FindOrderDistanceSortsTheLivingByDistance) {
     EXPECT_DOUBLE_EQ(ordered[1].distance, 100.0);
 }
 
+// A hashed overlap must report exactly the pairs and order of the full walk, across cell borders too.
+TEST(Group, HashedOverlapFindsTheSamePairsInTheSameOrder) {
+    Group shots;
+    Group enemies;
+    for (int i = 0; i < 12; ++i) {
+        shots.add(objectAt(i * 37.0, (i % 3) * 41.0, 6, 6));
+        enemies.add(objectAt(i * 29.0 + 3, (i % 4) * 33.0 + 2, 10, 10));
+    }
+    enemies.add(objectAt(118, 118, 10, 10)); // straddles four cells of 120
+    shots.add(objectAt(121, 121, 4, 4));
+    using Pairs = std::vector<std::pair<Object*, Object*>>;
+    const auto pairsOf = [&](bool hashed) {
+        Pairs calls;
+        const OverlapCallback notify = [&](Object& a, Object& b) { calls.emplace_back(&a, &b); };
+        enemies.updateSpatialHash(120);
+        shots.overlap(enemies, notify, {}, hashed);
+        return calls;
+    };
+    const Pairs full = pairsOf(false);
+    EXPECT_GE(full.size(), 3u);
+    EXPECT_EQ(pairsOf(true), full);
+}
+
+TEST(Group, CollidePushesOverlappingMembersApart) {
+    Group walls;
+    walls.add(objectAt(0, 0, 20, 20));
+    Group crates;
+    auto crate = crates.add(objectAt(15, 2, 10, 10));
+    crate->immovable = false;
+    crate->last = Vec2(25, 2); // moving left into the wall
+    EXPECT_TRUE(crates.collide(walls));
+    EXPECT_GE(crate->pos.x, 20.0);
+}
+
+TEST(Group, MembershipCountsAndNearestByPosition) {
+    Group outer;
+    auto a = outer.add(objectAt(0, 0));
+    auto inner = outer.add(std::make_shared<Group>());
+    inner->add(objectAt(50, 0));
+    inner->add(objectAt(60, 0))->exists = false;
+    auto gone = outer.add(objectAt(5, 5));
+    gone->exists = false;
+    EXPECT_TRUE(outer.inGroup(*a));
+    EXPECT_FALSE(outer.inGroup(*inner->members[0]));
+    EXPECT_EQ(outer.countAll(), 2);
+    EXPECT_EQ(outer.members.size(), 2u); // the member that no longer exists was dropped
+    EXPECT_EQ(inner->members.size(), 1u);
+
+    Group list;
+    auto left = list.add(objectAt(-10, 0));
+    auto right = list.add(objectAt(10, 0));
+    ASSERT_TRUE(list.findNearest({4, 0}));
+    EXPECT_EQ(list.findNearest({4, 0})->member, right);
+    EXPECT_DOUBLE_EQ(list.findNearest({4, 0})->distance, 6.0);
+    EXPECT_EQ(list.getNearest(*right)->member, left); // never itself
+    EXPECT_FALSE(Group().findNearest({0, 0}));
+}
+
+TEST(Group, EdgeOrderingMeasuresToEachBoxsNearestPoint) {
+    Group list;
+    auto wide = list.add(objectAt(0, 20, 100, 10));   // centre far away, edge 20 below the point
+    auto small = list.add(objectAt(40, -15, 10, 10)); // edge 5 above
+    const auto ordered = findOrderDistanceEdge(list, {50, 0});
+    ASSERT_EQ(ordered.size(), 2u);
+    EXPECT_EQ(ordered[0].member, small);
+    EXPECT_DOUBLE_EQ(ordered[0].distance, 5.0);
+    EXPECT_EQ(ordered[1].member, wide);
+    EXPECT_DOUBLE_EQ(ordered[1].distance, 20.0);
+}
+
 } // namespace zm

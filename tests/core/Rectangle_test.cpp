@@ -107,4 +107,48 @@ TEST(Rectangle, SideOfEntryFollowsTheDirectionOfTravel) {
     EXPECT_EQ(box.whatSideDoesLineTouch(Line2d({20, 5}, {30, 5}), {1, 0}), BoxSide::None);
 }
 
+TEST(Rectangle, SweepTestFindsWhenTwoMovingBoxesMeet) {
+    const Rectangle mover(0, 0, 10, 10);
+    struct Case {
+        Rectangle other;
+        Vec2 m1, m2;
+        bool hit;
+        double enter, exit;
+    };
+    for (const Case& c : {
+             Case{{5, 5, 10, 10}, {0, 0}, {0, 0}, true, 0, 0},       // overlapping already
+             Case{{20, 0, 10, 10}, {20, 0}, {0, 0}, true, 0.5, 1},   // meets halfway, still inside at the end
+             Case{{20, 0, 10, 10}, {10, 0}, {-10, 0}, true, 0.5, 1}, // both moving
+             Case{{20, 0, 10, 10}, {5, 0}, {0, 0}, false, 0, 0},     // stops short
+             Case{{20, 30, 10, 10}, {40, 0}, {0, 0}, false, 0, 0},   // passes above
+             Case{{-30, 0, 10, 10}, {20, 0}, {0, 0}, false, 0, 0},   // moves away
+         }) {
+        const SweepResult r = mover.sweepTest(c.other, c.m1, c.m2);
+        EXPECT_EQ(r.hit, c.hit) << c.other.pos.toString();
+        if (c.hit) {
+            EXPECT_DOUBLE_EQ(r.enter, c.enter) << c.other.pos.toString();
+            EXPECT_DOUBLE_EQ(r.exit, c.exit) << c.other.pos.toString();
+        }
+    }
+}
+
+TEST(Rectangle, NearestPointClampsOutsideAndGoesToTheNearestEdgeInside) {
+    const Rectangle box(0, 0, 100, 50);
+    EXPECT_EQ(box.nearestPointToPoint({-20, 30}), Vec2(0, 30));
+    EXPECT_EQ(box.nearestPointToPoint({150, -10}), Vec2(100, 0));
+    EXPECT_EQ(box.nearestPointToPoint({90, 25}), Vec2(100, 25)); // inside: right edge is 10 away
+    EXPECT_EQ(box.nearestPointToPoint({50, 45}), Vec2(50, 50));
+}
+
+TEST(Rectangle, OutlineIsTheFourEdgesClockwise) {
+    const Rectangle box(1, 2, 3, 4);
+    std::vector<Line2d> lines;
+    box.drawOutline(lines);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].p1, Vec2(1, 2));
+    EXPECT_EQ(lines[1].p1, Vec2(4, 2));
+    EXPECT_EQ(lines[2].p1, Vec2(4, 6));
+    EXPECT_EQ(lines[3].p2, Vec2(1, 2));
+}
+
 } // namespace zm

@@ -3,6 +3,8 @@
 #include "core/Group.hpp"
 #include "objects/CameraButton.hpp"
 #include "objects/CameraDragArea.hpp"
+#include "objects/CenteredButton.hpp"
+#include "objects/TextButton.hpp"
 #include "objects/DragArea.hpp"
 #include "objects/WidgetFixture.hpp"
 
@@ -220,6 +222,33 @@ TEST(CameraDragArea, FirstCameraThatHitsDecides) {
     EXPECT_EQ(area.lastPos.at(0), Vec2(430, 10));
     EXPECT_TRUE(area.touchDown(200, 10, 1));
     EXPECT_FALSE(area.fingerDown.contains(1));
+}
+
+TEST(CenteredButton, PressesOnTouchDownInsideItsCentredBoxWhateverTheCamera) {
+    WidgetRuntime scene;
+    CenteredButton button(100, 50, 20, 10); // box 90..110 x 45..55
+    button.onPress = logs(scene, "pressed", false);
+    rt().quibG->camera->pos.set(300, 300); // fixed on screen: the scroll never moves it
+    EXPECT_TRUE(button.touchDown(89, 50, 0));
+    EXPECT_TRUE(button.touchDown(110, 50, 0)); // right edge is outside
+    EXPECT_TRUE(scene.log.empty());
+    EXPECT_FALSE(button.touchDown(90, 45, 0)); // top-left edge inside; the handler's false stops the walk
+    EXPECT_EQ(scene.log, Log{"pressed"});
+    EXPECT_EQ(button.scrollFactor->x, 0.0);
+}
+
+TEST(TextButton, CentresItsTextOnTheBoxAndPressesAsAButton) {
+    WidgetRuntime scene;
+    TextButton button(10, 20, 100, 40, "AB", 200, 0, 0);
+    EXPECT_DOUBLE_EQ(button.label->pos.x, 10 + (100 - 20) / 2.0); // "AB" is 20 wide, 20 tall
+    EXPECT_DOUBLE_EQ(button.label->pos.y, 20 + (40 - 20) / 2.0);
+    EXPECT_EQ(button.tint->r, 200);
+    button.setPosition(0, 0);
+    EXPECT_DOUBLE_EQ(button.label->pos.x, 40);
+    button.onPress = logs(scene, "pressed");
+    button.touchDown(5, 5, 1);
+    button.touchUp(5, 5, 1);
+    EXPECT_EQ(scene.log.back(), "pressed");
 }
 
 } // namespace

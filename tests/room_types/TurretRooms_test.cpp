@@ -5,6 +5,7 @@
 #include "objects/Bullet.hpp"
 #include "objects/Mine.hpp"
 #include "room_types/DefenceFixture.hpp"
+#include "room_types/RoomCycleShooter.hpp"
 #include "room_types/RoomMine.hpp"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,32 @@ TEST(RoomRegistry, EveryRoomClassOfTheLevelFilesIsBuiltByItsName) {
         EXPECT_EQ(room->rtype, cls.name);
         EXPECT_EQ(room->settingName, cls.settingName);
     }
+}
+
+TEST(RoomCycleShooter, EveryFifthBeatAShotFifteenDegreesFurtherRound) {
+    DefenceFixture play;
+    const auto room = std::static_pointer_cast<RoomCycleShooter>(play.build("RoomCycleShooter"));
+    ASSERT_TRUE(room);
+    std::vector<Vec2> velocities;
+    for (int beat = 1; beat <= 10; ++beat) {
+        const std::size_t before = play.state->bullets->members.size();
+        room->sync();
+        for (std::size_t i = before; i < play.state->bullets->members.size(); ++i) {
+            velocities.push_back(play.state->bullets->members[i]->asObject()->velocity);
+        }
+        EXPECT_EQ(velocities.size(), static_cast<std::size_t>(beat / 5)) << "beat " << beat;
+    }
+    ASSERT_EQ(velocities.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const double turn = 15.0 * (i + 1) * pi / 180;
+        EXPECT_NEAR(velocities[i].x, -100 * std::sin(turn), 1e-9);
+        EXPECT_NEAR(velocities[i].y, 100 * std::cos(turn), 1e-9);
+    }
+    room->alive = false;
+    for (int beat = 0; beat < 5; ++beat) {
+        room->sync();
+    }
+    EXPECT_EQ(room->shotCount, 2);
 }
 
 TEST(RoomShooter, LevelsReadTheirOwnKeysAndLevelsFourAndFiveHome) {

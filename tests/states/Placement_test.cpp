@@ -202,6 +202,24 @@ TEST(PlayScreenPlacement, ABuiltRoomTakesTheSlotOfAVanishedRoomAndReportsTheTowe
     EXPECT_EQ(heights, (std::vector<double>{120.0}));
 }
 
+TEST(PlayScreenPlacement, TheTutorialArrowStandsBesideTheFirstButtonUntilTheTowerHasTwoRooms) {
+    PlayFixture play;
+    auto state = play.open("1_0");
+    int placedReports = 0;
+    state->onRoomPlaced = [&] { ++placedReports; };
+    state->addTutorialArrow();
+    ASSERT_TRUE(state->tutorialArrow);
+    const Object& button = *state->buttons->members.front()->asObject();
+    EXPECT_DOUBLE_EQ(state->tutorialArrow->pos.x, button.pos.x + button.w);
+    const auto arrow = state->tutorialArrow;
+    state->touchDown(kButtonX, kButtonY, 0);
+    state->touchMoved(kTowerX, kTowerY, 0);
+    state->touchUp(kTowerX, kTowerY, 0);
+    EXPECT_EQ(placedReports, 1); // the achievements still hear of the room
+    EXPECT_FALSE(state->tutorialArrow);
+    EXPECT_FALSE(arrow->exists);
+}
+
 TEST(PlayScreenButtons, TheRowFollowsTheRoomTypeOrderInEqualColumnsAndDimsWhatCannotBePaid) {
     PlayFixture play;
     auto level = play.record("1_4");

@@ -71,6 +71,31 @@ TEST_F(WaveDisplayTest, FirstWaveOfLevel1_1SpawnsEveryTwoSecondsAndTheSecondBegi
     }
 }
 
+TEST_F(WaveDisplayTest, ProgressCopiesOutAndBackOnlyIntoTheSameWaves) {
+    const LevelRecord record = level("1_1");
+    WaveDisplay waves(record.waves, world.enemyGroup, world);
+    waves.setup();
+    waves.startWaves();
+    double clock = 0.0;
+    runUntil(waves, clock, 30.0, [&] { return waves.currentWave == 2; });
+    WaveProgress saved;
+    waves.saveTo(saved);
+    EXPECT_EQ(saved.waves, record.waves);
+    EXPECT_EQ(saved.currentWave, 2);
+
+    WaveDisplay fresh(record.waves, world.enemyGroup, world);
+    ASSERT_TRUE(fresh.loadFrom(saved));
+    EXPECT_EQ(fresh.currentWave, 2);
+    EXPECT_DOUBLE_EQ(fresh.nextSync, saved.nextSync);
+
+    const LevelRecord other = level("2_2");
+    WaveDisplay elsewhere(other.waves, world.enemyGroup, world);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(elsewhere.loadFrom(saved));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "wave progress of other waves not loaded\n");
+    EXPECT_EQ(elsewhere.currentWave, 0);
+}
+
 TEST_F(WaveDisplayTest, SecondWaveOfLevel2_2IsSpacedByItsTimeOverItsCountPlusOne) {
     const LevelRecord record = level("2_2");
     ASSERT_GE(record.waves.size(), 2u);

@@ -25,8 +25,8 @@ std::string readFile(const std::string& path) {
 }
 
 /// A sheet's frames by name, read back from its generated frame list.
-std::map<std::string, PackedFrame> loadList(const std::string& sheet) {
-    const std::string text = readFile(kBundle + "sprite_lists/" + sheet + "_list-hd");
+std::map<std::string, PackedFrame> loadList(const std::string& sheet, const std::string& suffix = "_list-hd") {
+    const std::string text = readFile(kBundle + "sprite_lists/" + sheet + suffix);
     const size_t open = text.find(kFrameListOpening);
     const size_t close = text.rfind(kFrameListClosing);
     if (open == std::string::npos || close == std::string::npos) {
@@ -83,6 +83,47 @@ TEST(Atlases, EverySheetIsA2048ImageWithFramesInsideItAndApart) {
                 EXPECT_FALSE(grown.overlaps(other)) << sheet << " " << name;
             }
             placed.push_back(grown);
+        }
+    }
+}
+
+// The plain set is packed on its own from the same frames at half size, an odd size rounding up.
+TEST(Atlases, EverySheetHasAHalfSizeSetOfTheSameFrames) {
+    for (const std::string& sheet : sheetNames()) {
+        cairo_surface_t* image = cairo_image_surface_create_from_png((kBundle + "assets/" + sheet + ".png").c_str());
+        ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS) << sheet;
+        EXPECT_EQ(cairo_image_surface_get_width(image), 1024) << sheet;
+        EXPECT_EQ(cairo_image_surface_get_height(image), 1024) << sheet;
+        cairo_surface_destroy(image);
+        const auto full = loadList(sheet);
+        const auto plain = loadList(sheet, "_list");
+        ASSERT_EQ(plain.size(), full.size()) << sheet;
+        for (const auto& [name, f] : full) {
+            ASSERT_TRUE(plain.contains(name)) << sheet << " " << name;
+            const PackedFrame& half = plain.at(name);
+            EXPECT_EQ(half.sourceWidth, (f.sourceWidth + 1) / 2) << name;
+            EXPECT_EQ(half.sourceHeight, (f.sourceHeight + 1) / 2) << name;
+            EXPECT_LE(half.textureRect.x + half.textureRect.width, 1023) << name;
+            EXPECT_LE(half.textureRect.y + half.textureRect.height, 1023) << name;
+        }
+    }
+    EXPECT_EQ(loadList("enemies", "_list").at("alien_hit_1.png").sourceWidth, 51);
+}
+
+TEST(Atlases, OverlaysAreOneWholeTextureAtTheCorner) {
+    for (const auto& [sheet, frame] : {std::pair{"overlayone", "cardboard.png"}, {"overlaytwo", "texture.png"}}) {
+        for (const auto& [suffix, size] : {std::pair{"_list-hd", 512}, {"_list", 256}}) {
+            const auto frames = loadList(sheet, suffix);
+            ASSERT_EQ(frames.size(), 1u) << sheet;
+            const PackedFrame& f = frames.at(frame);
+            EXPECT_FALSE(f.trimmed) << sheet;
+            EXPECT_EQ(f.textureRect, (PixelRect{2, 2, size, size})) << sheet << suffix;
+        }
+    }
+    const auto ui = loadList("ui");
+    for (const std::string font : {"_futura_30.png", "_futura_40.png"}) {
+        for (int code = 100; code <= 103; ++code) {
+            EXPECT_TRUE(ui.contains(std::to_string(code) + font)) << code << font;
         }
     }
 }

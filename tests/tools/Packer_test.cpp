@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace zm::atlas {
 namespace {
 
@@ -121,6 +123,34 @@ Value readListData(const std::string& text) {
 
 PixelRect rectOf(const Value& v) {
     return {v["x"].asInt(), v["y"].asInt(), v["width"].asInt(), v["height"].asInt()};
+}
+
+TEST(Packer, HalvesFramesByAveragingAndRoundsOddSizesUp) {
+    LooseImage image{"odd.png", 3, 1, {0xff000000u, 0xff0000ffu, 0xffffffffu}};
+    const LooseImage half = halfSize(image);
+    EXPECT_EQ(half.width, 2);
+    EXPECT_EQ(half.height, 1);
+    // Two rows of four: the lone pixels of the missing row and column count as transparent.
+    EXPECT_EQ(half.pixels[0], 0x80000040u);
+    EXPECT_EQ(half.pixels[1], 0x40404040u);
+}
+
+TEST(Packer, ALooseFrameWrittenAndReadBackKeepsItsPixels) {
+    std::vector<uint32_t> pixels;
+    for (uint32_t alpha = 0; alpha < 256; alpha += 5) {
+        const uint32_t c = alpha * 3 / 4;
+        pixels.push_back(alpha << 24 | c << 16 | (alpha / 2) << 8 | c / 3);
+    }
+    const std::string path = testing::TempDir() + "/zm_loose_frame.png";
+    writePng(pixels, static_cast<int>(pixels.size()), 1, path);
+    const LooseImage back = readPng(path);
+    EXPECT_EQ(back.name, "zm_loose_frame.png");
+    EXPECT_EQ(back.pixels, pixels);
+    std::vector<uint32_t> opaque(4, 0xff336699u);
+    writePng(opaque, 2, 2, path);
+    EXPECT_EQ(readPng(path).pixels, opaque);
+    std::remove(path.c_str());
+    EXPECT_THROW(readPng(path), std::runtime_error);
 }
 
 TEST(FrameList, RoundTripsEveryFramesRectanglesAndTrim) {

@@ -2,6 +2,7 @@
 
 #include "Image.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ const std::vector<std::string>& worldIds();
 /// Every frame of the "tiles" sheet but the glyphs.
 std::vector<LooseImage> drawTiles();
 
+/// The frames of the framework's widgets: the nine "rounded*" panel pieces and the popup's
+/// "button_ok.png", "button_cancel.png" and "button_buy.png".
+std::vector<LooseImage> drawWidgetFrames();
+
 /// The glyph frames "<code>_market_deco_60.png" for codes 33 to 126, drawn from the font file.
 /// Throws when the font cannot be loaded.
 std::vector<LooseImage> drawGlyphs(const std::string& fontFile);
@@ -21,13 +26,20 @@ std::vector<LooseImage> drawGlyphs(const std::string& fontFile);
 /// plus the enemy projectiles. Throws on a name whose family no painter knows.
 std::vector<LooseImage> drawEnemies(const std::vector<std::string>& frameNames);
 
-/// One backdrop sheet: its name and the three parallax layers.
-struct BackdropSheet {
+/// One sheet's loose frames before packing.
+struct LooseSheet {
     std::string name;
-    std::vector<LooseImage> layers;
+    std::vector<LooseImage> images;
 };
 
-/// The five worlds' backdrop sheets, in world order.
-std::vector<BackdropSheet> drawBackdrops();
+/// The five worlds' backdrop sheets (three parallax layers each), in world order.
+std::vector<LooseSheet> drawBackdrops();
+
+/// The two overlay textures, "overlayone" (cardboard) and "overlaytwo" (paper grain).
+std::vector<LooseSheet> drawOverlays();
+
+/// The "ui" sheet: glyphs "<code>_futura_30.png" and "<code>_futura_40.png" for codes 33 to 126, drawn
+/// from `fontFile`. Throws when the font cannot be loaded.
+LooseSheet drawUi(const std::string& fontFile);
 
 } // namespace zm::atlas

@@ -473,8 +473,8 @@ const std::vector<LayerPainter>& painters() {
 
 } // namespace
 
-std::vector<BackdropSheet> drawBackdrops() {
-    std::vector<BackdropSheet> sheets;
+std::vector<LooseSheet> drawBackdrops() {
+    std::vector<LooseSheet> sheets;
     const auto& frames = backdropFrames();
     for (size_t i = 0; i < frames.size(); ++i) {
         const BackdropFrame& frame = frames[i];
@@ -484,7 +484,7 @@ std::vector<BackdropSheet> drawBackdrops() {
         Canvas canvas(W, H);
         painters()[i](canvas, frame.colorRect.y);
         clearOutside(canvas, frame.colorRect);
-        sheets.back().layers.push_back(canvas.finish(frame.name));
+        sheets.back().images.push_back(canvas.finish(frame.name));
     }
     return sheets;
 }

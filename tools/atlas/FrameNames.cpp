@@ -61,8 +61,8 @@ const std::vector<BackdropFrame>& backdropFrames() {
 }
 
 std::vector<std::string> sheetNames() {
-    return {"tiles",           "enemies",       "desertBackground", "beachBackground", "forestBackground",
-            "nightBackground", "marsBackground"};
+    return {"tiles",           "enemies",        "desertBackground", "beachBackground", "forestBackground",
+            "nightBackground", "marsBackground", "overlayone",       "overlaytwo",      "ui"};
 }
 
 } // namespace zm::atlas

@@ -42,7 +42,7 @@ constexpr int kBackdropHeight = 960;
 /// The fifteen backdrop layers, three per world in world order, layer 1 to 3.
 const std::vector<BackdropFrame>& backdropFrames();
 
-/// The sheets the generator writes, in packing order.
+/// Every sheet the generator draws, in packing order.
 std::vector<std::string> sheetNames();
 
 } // namespace zm::atlas

@@ -1,12 +1,7 @@
 #include "Art.hpp"
-
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "FontFace.hpp"
 
 #include <cmath>
-#include <memory>
-#include <stdexcept>
 
 namespace zm::atlas {
 
@@ -27,28 +22,6 @@ constexpr double kTracking = 1;
 constexpr double kUnderscoreHeight = 12;
 constexpr double kUnderscoreFoot = 65;
 constexpr int kUnderscore = '_';
-
-struct FontFace {
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    cairo_font_face_t* cairoFace = nullptr;
-
-    explicit FontFace(const std::string& file) {
-        if (FT_Init_FreeType(&library) != 0) {
-            throw std::runtime_error("cannot start FreeType");
-        }
-        if (FT_New_Face(library, file.c_str(), 0, &face) != 0) {
-            FT_Done_FreeType(library);
-            throw std::runtime_error("cannot load the font " + file);
-        }
-        cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
-    }
-    ~FontFace() {
-        cairo_font_face_destroy(cairoFace);
-        FT_Done_Face(face);
-        FT_Done_FreeType(library);
-    }
-};
 
 void setFont(cairo_t* cr, const FontFace& font) {
     cairo_set_font_face(cr, font.cairoFace);

@@ -1,6 +1,8 @@
 #include "Packer.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -158,15 +160,51 @@ PackedSheet pack(const std::string& sheetName, const std::vector<LooseImage>& im
     return sheet;
 }
 
-void writePng(const PackedSheet& sheet, const std::string& path) {
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(sheet.pixels.data())), CAIRO_FORMAT_ARGB32, sheet.size,
-        sheet.size, sheet.size * 4);
+void writePng(const std::vector<uint32_t>& pixels, int width, int height, const std::string& path) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels.data())),
+                                            CAIRO_FORMAT_ARGB32, width, height, width * 4);
     const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot write " + path + ": " + cairo_status_to_string(status));
     }
+}
+
+void writePng(const PackedSheet& sheet, const std::string& path) {
+    writePng(sheet.pixels, sheet.size, sheet.size, path);
+}
+
+LooseImage readPng(const std::string& path) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+    const cairo_status_t status = cairo_surface_status(surface);
+    const cairo_format_t format = cairo_image_surface_get_format(surface);
+    if (status != CAIRO_STATUS_SUCCESS || (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)) {
+        cairo_surface_destroy(surface);
+        throw std::runtime_error(
+            "cannot read " + path + ": " +
+            (status != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(status) : "not an RGB image"));
+    }
+    cairo_surface_flush(surface);
+    LooseImage image{std::filesystem::path(path).filename().string(),
+                     cairo_image_surface_get_width(surface),
+                     cairo_image_surface_get_height(surface),
+                     {}};
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(&image.pixels[static_cast<size_t>(y) * image.width], data + static_cast<size_t>(y) * stride,
+                    static_cast<size_t>(image.width) * 4);
+    }
+    cairo_surface_destroy(surface);
+    // An opaque PNG reads as RGB24, whose top byte is undefined.
+    if (format == CAIRO_FORMAT_RGB24) {
+        for (uint32_t& pixel : image.pixels) {
+            pixel |= 0xff000000u;
+        }
+    }
+    return image;
 }
 
 } // namespace zm::atlas

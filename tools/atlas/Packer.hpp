@@ -60,4 +60,12 @@ PackedSheet pack(const std::string& sheetName, const std::vector<LooseImage>& im
 /// after loading, so what reaches the premultiplied blend is right. Throws on a write failure.
 void writePng(const PackedSheet& sheet, const std::string& path);
 
+/// Writes premultiplied ARGB32 pixels (`width` per row) as a PNG with straight alpha. Throws on a
+/// write failure.
+void writePng(const std::vector<uint32_t>& pixels, int width, int height, const std::string& path);
+
+/// Reads a PNG as a loose frame named by its file name, premultiplied. Writing a frame with writePng
+/// and reading it back gives the same pixels. Throws when the file is not a readable PNG.
+LooseImage readPng(const std::string& path);
+
 } // namespace zm::atlas

@@ -1,6 +1,5 @@
-// Draws every frame of the game's atlases, packs them and writes each sheet's image and frame list
-// into a bundle folder. Run by the build; see tools/atlas/CMakeLists.txt.
-#include "Art.hpp"
+// Draws every frame of the game's atlases and writes them as loose images, one folder a sheet, for
+// texture_pack to pack. Run by the build; see tools/atlas/CMakeLists.txt.
 #include "AtlasWriter.hpp"
 
 #include <chrono>
@@ -10,7 +9,7 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    std::map<std::string, std::string> options = {{"--bundle", ""}, {"--font", ""}, {"--data", ""}};
+    std::map<std::string, std::string> options = {{"--loose", ""}, {"--font", ""}, {"--ui-font", ""}, {"--data", ""}};
     bool understood = argc % 2 == 1;
     for (int i = 1; understood && i + 1 < argc; i += 2) {
         const auto option = options.find(argv[i]);
@@ -19,16 +18,21 @@ int main(int argc, char** argv) {
             option->second = argv[i + 1];
         }
     }
-    const zm::atlas::AtlasJob job{options["--bundle"], options["--font"], options["--data"]};
-    if (!understood || job.bundleDir.empty() || job.fontFile.empty() || job.dataDir.empty()) {
-        std::fprintf(stderr, "usage: %s --bundle DIR --font FILE.ttf --data DIR\n", argv[0]);
+    const zm::atlas::AtlasJob job{options["--font"], options["--ui-font"], options["--data"]};
+    const std::string& looseDir = options["--loose"];
+    if (!understood || looseDir.empty() || job.fontFile.empty() || job.uiFontFile.empty() || job.dataDir.empty()) {
+        std::fprintf(stderr, "usage: %s --loose DIR --font FILE.ttf --ui-font FILE.ttf --data DIR\n", argv[0]);
         return 2;
     }
     try {
         const auto start = std::chrono::steady_clock::now();
-        const int frames = zm::atlas::writeAtlases(job);
+        int frames = 0;
+        for (const zm::atlas::LooseSheet& sheet : zm::atlas::drawSheets(job)) {
+            zm::atlas::writeLooseSheet(sheet, looseDir);
+            frames += static_cast<int>(sheet.images.size());
+        }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("atlases: %d frames in %.1f s\n", frames, seconds);
+        std::printf("atlas art: %d loose frames in %.1f s\n", frames, seconds);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "atlas generator: %s\n", e.what());
         return 1;
