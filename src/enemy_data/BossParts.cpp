@@ -50,12 +50,12 @@ void announceBoss(Enemy& boss) {
 void sinkDeadBoss(Enemy& boss) {
     Tweener& tweener = *rt().tweener;
     const std::shared_ptr<Tint> fade = boss.tint;
-    tweener.addTween(fade, {{&fade->a, 255.0}}, {.time = kBrightenSeconds, .onComplete = [fade] {
-                                                     if (rt().tweener) {
-                                                         rt().tweener->addTween(fade, {{&fade->a, 0.0}},
-                                                                                {.time = kFadeSeconds});
-                                                     }
-                                                 }});
+    tweener.addTween(fade, {{&fade->a, 255.0}},
+                     {.time = kBrightenSeconds, .onComplete = [fade] {
+                          if (rt().tweener) {
+                              rt().tweener->addTween(fade, {{&fade->a, 0.0}}, {.time = kFadeSeconds});
+                          }
+                      }});
     const std::weak_ptr<SceneNode> self = boss.weak_from_this();
     tweener.addTween(boss.shared_from_this(), {{&boss.pos.y, boss.pos.y + kSinkDistance * rt().screen.r_scale}},
                      {.time = kSinkSeconds, .func = "inExpo", .onComplete = [self] {

@@ -17,13 +17,13 @@ namespace zm {
 
 namespace {
 
-constexpr double kFrameRate = 120.0;  // milliseconds per frame of every boss animation
+constexpr double kFrameRate = 120.0; // milliseconds per frame of every boss animation
 constexpr double kFadeInSeconds = 2.2;
-constexpr double kPushSpeed = 100.0;  // design units per second
-constexpr double kBrake = 60.0;       // pixels per second squared, doubled on retina screens
-constexpr double kBand = 100.0;       // pixels, doubled on retina screens
+constexpr double kPushSpeed = 100.0;   // design units per second
+constexpr double kBrake = 60.0;        // pixels per second squared, doubled on retina screens
+constexpr double kBand = 100.0;        // pixels, doubled on retina screens
 constexpr double kHeightAbove = 100.0; // world units over the tower's top, not scaled
-constexpr double kBombFall = 200.0;   // design units per second squared
+constexpr double kBombFall = 200.0;    // design units per second squared
 
 std::vector<std::string> shootFrameNames() {
     std::vector<std::string> names;
@@ -79,25 +79,21 @@ struct CloudBossEnemy::Art {
     }
 };
 
+namespace {
+
+template <class Boss> void addBoss(EnemyRegistry& registry, std::string name) {
+    registry.add(std::move(name), {.make = [](double x, double y, EnemyWorld& world) -> std::shared_ptr<Enemy> {
+                                       return CloudEnemy::create<Boss>(x, y, world);
+                                   },
+                                   .preload = nullptr});
+}
+
+} // namespace
+
 void registerCloudBossEnemies(EnemyRegistry& registry) {
-    registry.add("CloudBossEnemy", {.make =
-                                        [](double x, double y, EnemyWorld& world) {
-                                            return std::static_pointer_cast<Enemy>(
-                                                CloudEnemy::create<CloudBossEnemy>(x, y, world));
-                                        },
-                                    .preload = nullptr});
-    registry.add("BomberBossEnemy", {.make =
-                                         [](double x, double y, EnemyWorld& world) {
-                                             return std::static_pointer_cast<Enemy>(
-                                                 CloudEnemy::create<BomberBossEnemy>(x, y, world));
-                                         },
-                                     .preload = nullptr});
-    registry.add("DeathStarEnemy", {.make =
-                                        [](double x, double y, EnemyWorld& world) {
-                                            return std::static_pointer_cast<Enemy>(
-                                                CloudEnemy::create<DeathStarEnemy>(x, y, world));
-                                        },
-                                    .preload = nullptr});
+    addBoss<CloudBossEnemy>(registry, "CloudBossEnemy");
+    addBoss<BomberBossEnemy>(registry, "BomberBossEnemy");
+    addBoss<DeathStarEnemy>(registry, "DeathStarEnemy");
 }
 
 CloudBossEnemy::CloudBossEnemy(double x, double y, EnemyWorld& world, const CloudBossOptions& options)

@@ -22,11 +22,11 @@ namespace zm {
 namespace {
 
 constexpr Tint kBeamGreen{100.0, 255.0, 150.0, 255.0};
-constexpr double kStep = 0.4;        // radians along the orbit per push
-constexpr double kKeep = 0.95;       // of the velocity, each frame
-constexpr double kAimWidth = 4.0;    // pixels
-constexpr double kBeamStart = 2.0;   // design units
-constexpr double kBeamEnd = 20.0;    // design units
+constexpr double kStep = 0.4;      // radians along the orbit per push
+constexpr double kKeep = 0.95;     // of the velocity, each frame
+constexpr double kAimWidth = 4.0;  // pixels
+constexpr double kBeamStart = 2.0; // design units
+constexpr double kBeamEnd = 20.0;  // design units
 constexpr double kFlashSize = 10.0;
 
 std::vector<std::string> deathStarFrames() {
