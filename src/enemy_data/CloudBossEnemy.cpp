@@ -13,6 +13,8 @@
 #include "enemy_data/LightningEnemy.hpp"
 #include "engine/ObjectGroup.hpp"
 
+#include <optional>
+
 namespace zm {
 
 namespace {
@@ -74,8 +76,9 @@ struct CloudBossEnemy::Art {
                 .family = options.family,
                 .animation = "cloudAngryAnimation",
                 .attackAnimation = "cloudAngryAttackAnimation",
-                .w = w,
-                .h = h};
+                // Without its art the boss keeps a shooter's box: it must still be there to be shot.
+                .w = w > 0.0 ? std::optional(w) : std::nullopt,
+                .h = h > 0.0 ? std::optional(h) : std::nullopt};
     }
 };
 
@@ -100,9 +103,11 @@ CloudBossEnemy::CloudBossEnemy(double x, double y, EnemyWorld& world, const Clou
     : CloudBossEnemy(x, y, world, options, Art(options)) {}
 
 CloudBossEnemy::CloudBossEnemy(double x, double y, EnemyWorld& world, const CloudBossOptions& options, Art art)
-    : CloudEnemy(x, y, world, art.shooter(options)), mouthPosition(art.mouth), boss_w(art.w), boss_h(art.h),
+    : CloudEnemy(x, y, world, art.shooter(options)), mouthPosition(art.mouth),
       idleArt(std::move(art.idle), {.rate = kFrameRate, .loop = false}),
       shootArt(std::move(art.shoot), {.rate = kFrameRate, .loop = false}) {
+    boss_w = w;
+    boss_h = h;
     if (!options.arrivalFlag.empty()) {
         sendFlag(options.arrivalFlag);
     }

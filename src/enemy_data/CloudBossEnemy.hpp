@@ -47,7 +47,7 @@ public:
 
     /// Where minions and bombs leave, from the box's top-left corner, in pixels (the art's "mouth" box centre).
     Vec2 mouthPosition;
-    /// The first idle frame's right and bottom edges: the box's size, pixels.
+    /// The first idle frame's right and bottom edges, the box's size in pixels (a shooter's box without the art).
     double boss_w = 0.0;
     double boss_h = 0.0;
     /// The boss's own art: idle frames (played once, holding the last) and the ten shoot frames.
