@@ -1,6 +1,7 @@
 #include "enemy_data/CloudBossEnemy.hpp"
 
 #include "core/Camera.hpp"
+#include "core/WrapperState.hpp"
 #include "enemy_data/EnemyFixture.hpp"
 #include "enemy_data/EnemyRegistry.hpp"
 #include "enemy_data/LightningEnemy.hpp"
@@ -9,6 +10,9 @@
 #include "objects/ParticleHandler.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/LevelRun.hpp"
+#include "states/PlayFixture.hpp"
+#include "states/PlayWorld.hpp"
+#include "states/WaveDisplay.hpp"
 
 #include <gtest/gtest.h>
 
@@ -305,6 +309,34 @@ TEST_F(CloudBossTest, ADeadBossShattersItsOwnArtFadesAndSinksAndTheNextBossIsWho
     EXPECT_GT(boss->pos.y, top);
     frames(*boss, 10);
     EXPECT_FALSE(boss->exists);
+}
+
+// On a real play screen whose waves are over: a spat cloud keeps the level from being won until it dies.
+TEST(CloudBossInALevel, TheLevelIsNotWonWhileASpatCloudLives) {
+    test::PlayFixture play;
+    const auto level = play.open("1_5");
+    auto boss = std::dynamic_pointer_cast<CloudBossEnemy>(
+        EnemyRegistry::standard().create("CloudBossEnemy", 0, 300, *level->enemyWorld));
+    ASSERT_TRUE(boss);
+    level->enemies->addRecycle(boss);
+    boss->shootCloud();
+    EXPECT_TRUE(play.sent("enemyAdded").empty());
+    boss->kill(true);
+    level->waveController->started = true;
+    level->waveController->running = false;
+    const auto frame = [&] {
+        play.scene.step(kStep);
+        play.scene.runtime.mainState->update();
+    };
+    frame();
+    EXPECT_FALSE(level->over);
+    for (const auto& member : level->enemies->members) {
+        if (member->alive) {
+            member->kill();
+        }
+    }
+    frame();
+    EXPECT_TRUE(level->over);
 }
 
 // On their own levels' play screens, with nothing built, the hotel falls and the level is lost: to the cloud boss
