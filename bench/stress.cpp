@@ -1,6 +1,6 @@
 // One busy frame of a level: a tower of 150 rooms under attack by 300 fliers and ground runners, or by 300 walkers
-// clinging to it and zapping it, with the full backdrop, updated, drawn and rendered through the recording backend,
-// as the host runs it.
+// clinging to it and zapping it, or by one boss and 100 fliers, with the full backdrop, updated, drawn and rendered
+// through the recording backend, as the host runs it.
 
 #include "LevelRig.hpp"
 #include "core/Camera.hpp"
@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -46,8 +47,10 @@ template <class Options> std::vector<std::string_view> classNames(std::span<cons
 
 class StressLevel {
 public:
-    /// attackers: the enemy classes sent at the tower, in turn.
-    explicit StressLevel(std::vector<std::string_view> attackers) : attackers_(std::move(attackers)) {
+    /// attackers: the enemy classes sent at the tower, in turn, count of them at a time; boss: a boss class kept
+    /// alive beside them, or empty.
+    explicit StressLevel(std::vector<std::string_view> attackers, int count = kEnemies, std::string_view boss = {})
+        : attackers_(std::move(attackers)), count_(count), boss_(boss) {
         std::string error;
         auto options = zm::levelCoreOptions({"zm_bench_stress", std::string(ZM_BUNDLE_DIR) + "/", "4_2", {}}, &error);
         if (!options) {
@@ -66,10 +69,16 @@ public:
         buildTower();
     }
 
-    /// Tops the attackers up to their number, then one whole frame.
+    /// Tops the attackers (and the boss) up, then one whole frame.
     void busyFrame() {
         auto& enemies = *play_->enemies;
-        for (int living = enemies.countLiving(); living < kEnemies; ++living) {
+        if (!boss_.empty() && (!boss || !boss->alive)) {
+            boss = zm::EnemyRegistry::standard().create(boss_, 0, 300, *play_->enemyWorld);
+            boss->setHealth(1e12);
+            enemies.addRecycle(boss);
+        }
+        const int goal = count_ + (boss ? 1 : 0);
+        for (int living = enemies.countLiving(); living < goal; ++living) {
             const std::string_view name = attackers_[static_cast<std::size_t>(next_++) % attackers_.size()];
             if (auto enemy = zm::EnemyRegistry::standard().create(name, 0, 300, *play_->enemyWorld)) {
                 enemies.addRecycle(std::move(enemy));
@@ -117,11 +126,15 @@ private:
     std::unique_ptr<zm::Core> core_;
     std::shared_ptr<zm::PlayState> play_;
     std::vector<std::string_view> attackers_;
+    int count_;
+    std::string_view boss_;
+    std::shared_ptr<zm::Enemy> boss;
     int next_ = 0;
 };
 
-void runStress(benchmark::State& state, std::vector<std::string_view> attackers) {
-    StressLevel level(std::move(attackers));
+void runStress(benchmark::State& state, std::vector<std::string_view> attackers, int count = kEnemies,
+               std::string_view boss = {}) {
+    StressLevel level(std::move(attackers), count, boss);
     for (int i = 0; i < 900; ++i) { // let the first attackers reach the tower
         level.busyFrame();
     }
@@ -141,6 +154,21 @@ void BM_StressFrameWalkers(benchmark::State& state) {
     runStress(state, classNames(zm::kidClasses()));
 }
 BENCHMARK(BM_StressFrameWalkers)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1800)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Each boss beside 100 fliers, against the fliers alone (argument 0): the difference is the boss's cost per frame.
+void BM_StressFrameBoss(benchmark::State& state) {
+    constexpr std::array<std::string_view, 6> kBosses{
+        "", "CloudBossEnemy", "BomberBossEnemy", "DeathStarEnemy", "CrabBossEnemy", "WoodBossEnemy"};
+    const std::string_view boss = kBosses.at(static_cast<std::size_t>(state.range(0)));
+    state.SetLabel(boss.empty() ? "no boss" : std::string(boss));
+    runStress(state, classNames(zm::gullClasses()), 100, boss);
+}
+BENCHMARK(BM_StressFrameBoss)
+    ->DenseRange(0, 5)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1800)
     ->Repetitions(5)

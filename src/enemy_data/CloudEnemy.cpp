@@ -197,12 +197,16 @@ void CloudEnemy::kill(bool) {
     if (!alive) {
         return;
     }
+    puff();
+    sendFlag(pdmsg::cloud_kill);
+    SceneNode::kill();
+}
+
+void CloudEnemy::puff() {
     const Vec2 c = center();
     world->addEffect(
         std::make_shared<ParticleHandler>(c.x, c.y, particlePresetFileName("cloudExplosion"), "circle.png",
                                           ParticleOptions{.lifetime = 0.1, .cooldown = 2.0, .preroll = 0.25}));
-    sendFlag(pdmsg::cloud_kill);
-    SceneNode::kill();
 }
 
 void cloudBounce(const Object& b, Object& cloud) {

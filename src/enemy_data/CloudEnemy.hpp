@@ -89,13 +89,15 @@ public:
 
 protected:
     /// Restarts the attack animation, makes it current and queues the launch shootTime seconds later.
-    void fire();
+    virtual void fire();
     /// Throws one projectile of class shootEnemy from the top-left corner at the root room.
     void launch();
     /// The current frame becomes the sprite; bosses drawn from SVG art take theirs here instead.
     virtual void takeFrame();
     /// Bounces off the ground and off every living room the box strictly overlaps.
     void bounce();
+    /// The cloud puff of a death, at the box's centre in the effects layer.
+    void puff();
 };
 
 /// The bounce of a shooter off b (the ground or a room): its vertical velocity is negated and it is put to

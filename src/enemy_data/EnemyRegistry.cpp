@@ -1,6 +1,6 @@
 #include "enemy_data/EnemyRegistry.hpp"
 
-#include "data/GameClasses.hpp"
+#include "enemy_data/CloudBossEnemy.hpp"
 #include "enemy_data/CloudEnemy.hpp"
 #include "enemy_data/CrabBossEnemy.hpp"
 #include "enemy_data/Enemy.hpp"
@@ -23,20 +23,15 @@ const EnemyClassEntry* EnemyRegistry::find(std::string_view name) const {
 
 std::shared_ptr<Enemy> EnemyRegistry::create(std::string_view name, double x, double y, EnemyWorld& world) const {
     const EnemyClassEntry* entry = find(name);
-    if (entry && entry->make) {
-        auto enemy = entry->make(x, y, world);
-        if (enemy) {
-            enemy->makeBody(); // needs the owning pointer, so not from the constructor
-        }
-        return enemy;
+    if (!entry || !entry->make) {
+        std::printf("unknown enemy class %.*s; nothing spawned\n", static_cast<int>(name.size()), name.data());
+        return nullptr;
     }
-    const int n = static_cast<int>(name.size());
-    if (findEnemyClass(name)) {
-        std::printf("enemy class %.*s is not built yet; nothing spawned\n", n, name.data());
-    } else {
-        std::printf("unknown enemy class %.*s; nothing spawned\n", n, name.data());
+    auto enemy = entry->make(x, y, world);
+    if (enemy) {
+        enemy->makeBody(); // needs the owning pointer, so not from the constructor
     }
-    return nullptr;
+    return enemy;
 }
 
 void EnemyRegistry::preload(std::string_view name) const {
@@ -53,6 +48,7 @@ const EnemyRegistry& EnemyRegistry::standard() {
         registerWoodBossEnemy(r);
         registerCrabBossEnemy(r);
         registerCloudEnemies(r);
+        registerCloudBossEnemies(r);
         return r;
     }();
     return registry;

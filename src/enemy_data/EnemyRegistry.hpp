@@ -39,8 +39,8 @@ public:
     const EnemyClassEntry* find(std::string_view name) const;
     bool has(std::string_view name) const { return find(name) != nullptr; }
 
-    /// A new enemy of the class with its body in the world's physics world. A class the game knows but does not build
-    /// yet, and a name it does not know at all, print one console line each and give null.
+    /// A new enemy of the class with its body in the world's physics world. A name it does not know prints one
+    /// console line and gives null.
     std::shared_ptr<Enemy> create(std::string_view name, double x, double y, EnemyWorld& world) const;
     /// Runs the class's preload when it has one.
     void preload(std::string_view name) const;

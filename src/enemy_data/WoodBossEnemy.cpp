@@ -1,6 +1,5 @@
 #include "enemy_data/WoodBossEnemy.hpp"
 
-#include "core/Camera.hpp"
 #include "core/Group.hpp"
 #include "core/PdLink.hpp"
 #include "core/PdVocabulary.hpp"
@@ -9,10 +8,10 @@
 #include "core/Tweener.hpp"
 #include "core/quibGlobal.hpp"
 #include "data/SvgArtNames.hpp"
+#include "enemy_data/BossParts.hpp"
 #include "enemy_data/EnemyRegistry.hpp"
 #include "enemy_data/EnemyWorld.hpp"
 #include "engine/ObjectGroup.hpp"
-#include "objects/BossHealthBar.hpp"
 
 #include <algorithm>
 #include <numbers>
@@ -26,7 +25,6 @@ constexpr double kSawSpin = 3.0;        // radians per second
 constexpr double kTiltPerSpeed = 0.002; // radians per pixel per second, before r_scale
 constexpr double kStartGap = 60.0;      // design units between the boss and the tower at the start
 constexpr double kFallbackSide = 120.0; // design units: the art's own size, for when the art is missing
-constexpr double kShakeSeconds = 1.5;
 
 std::shared_ptr<ObjectGroup> loadBossArt(std::string_view name) {
     auto art = SvgLoader(std::string(svg_root) + svgart::bossArt(name), true);
@@ -64,15 +62,12 @@ WoodBossEnemy::WoodBossEnemy(double x, double y, EnemyWorld& world)
     *tint = Tint{};
 
     setHealth(setting("health"));
-    healthbar = std::make_shared<BossHealthBar>();
-    healthbar->setValue(1.0);
-    world.add(healthbar);
     x_speed = setting("run_rate") * r / 2.0;
     hitPower = setting("hit_power");
     backupDistance = setting("backup_distance") * r;
 
     initialPosition();
-    rt().quibG->camera->shake(kShakeSeconds);
+    announceBoss(*this);
 }
 
 void WoodBossEnemy::initialPosition() {

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zm {
 namespace {
@@ -57,8 +59,17 @@ private:
     int built_ = 0;
 };
 
-/// Plays one level to its end; true when it is won.
-bool playLevel(const std::string& level, RoomChoice rooms = {}) {
+/// Sends of that selector to the audio patch during the run.
+int sends(const test::LevelRun& run, std::string_view selector) {
+    int n = 0;
+    for (const auto& message : run.pd->messages()) {
+        n += !message.list.empty() && message.list.front().asSymbol() == selector;
+    }
+    return n;
+}
+
+/// Plays one level to its end; true when it is won (and, when a boss's death is named, once it was heard).
+bool playLevel(const std::string& level, RoomChoice rooms = {}, std::string_view bossKill = {}) {
     test::LevelRun run(level);
     EXPECT_TRUE(run.play()) << level;
     const auto play = run.play();
@@ -69,6 +80,9 @@ bool playLevel(const std::string& level, RoomChoice rooms = {}) {
         run.frame(false);
     }
     std::printf("level %s: %s after %.0f s\n", level.c_str(), play->over ? "won" : "lost", run.seconds());
+    if (!bossKill.empty()) {
+        EXPECT_EQ(sends(run, bossKill), 1) << level;
+    }
     return play->over;
 }
 
@@ -81,6 +95,23 @@ TEST(ScriptedPlayer, GunRoomsBoughtAsTheMoneyAllowsWinTheFirstLevels) {
 // A tower of the level's own guns outlasts the saw boss's rams and shoots it down.
 TEST(ScriptedPlayer, GunsOfTheOfferedLevelBeatTheSawBoss) {
     EXPECT_TRUE(playLevel("3_5", {.gun = "RoomShooter3", .rentable = "RoomRentable3"}));
+}
+
+// The last boss of three worlds, each beaten by a tower of guns and rentable rooms that its level offers.
+TEST(ScriptedPlayer, GunsOfTheOfferedLevelBeatTheCloudBomberAndBeamBosses) {
+    struct BossLevel {
+        const char* level;
+        RoomChoice rooms;
+        const char* bossKill;
+    };
+    const std::vector<BossLevel> levels{
+        {"1_5", {.gun = "RoomShooter", .rentable = "RoomRentable"}, "cloud_boss_kill"},
+        {"4_5", {.gun = "RoomShooter4", .rentable = "RoomRentable4"}, "cloud_boss_kill"},
+        {"5_5", {.gun = "RoomShooter5", .rentable = "RoomRentable5"}, "alien_boss_kill"},
+    };
+    for (const auto& [level, rooms, bossKill] : levels) {
+        EXPECT_TRUE(playLevel(level, rooms, bossKill)) << level;
+    }
 }
 
 } // namespace
