@@ -6,7 +6,6 @@
 #include "engine/quibSpriteSheet.hpp"
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <future>
 #include <sstream>
@@ -57,12 +56,6 @@ LoadedAtlas spriteLoader(const std::string& bundleRoot, const std::string& name,
     const std::string imagePath = bundleRoot + "zellMorvo_/assets/" + name + "@2x.png";
     const std::string listPath = bundleRoot + "zellMorvo_/sprite_lists/" + name + "_list-hd";
 
-    // A missing file is told apart before the decoder runs: its error text would stay behind in the
-    // loading thread's storage.
-    if (!std::filesystem::is_regular_file(imagePath)) {
-        atlas.error = "cannot load the atlas image " + imagePath + ": no such file";
-        return atlas;
-    }
     auto sheet = std::make_shared<quibSpriteSheet>(3, 20000, 0, kGridSize);
     std::string error;
     if (!sheet->loadTexture(imagePath, kSheetSize, kSheetSize, &error)) {
@@ -96,7 +89,12 @@ void installAtlas(Runtime& rt, const std::string& key, LoadedAtlas atlas) {
 bool loadSprites(Runtime& rt, std::string* error) {
     // The two atlases decode on two threads: their images are most of start-up's time.
     quibSpriteSheet::prepareTextureLoading();
-    std::future<LoadedAtlas> enemies = std::async(std::launch::async, spriteLoader, rt.bundleRoot, "enemies", "png");
+    std::future<LoadedAtlas> enemies = std::async(std::launch::async, [root = rt.bundleRoot] {
+        LoadedAtlas atlas = spriteLoader(root, "enemies");
+        // The decoder's error text of a bad image would outlive this thread.
+        quibSpriteSheet::finishTextureLoadingOnThisThread();
+        return atlas;
+    });
     LoadedAtlas atlases[] = {spriteLoader(rt.bundleRoot, "tiles"), enemies.get()};
     const char* names[] = {"tiles", "enemies"};
     for (int i = 0; i < 2; ++i) {

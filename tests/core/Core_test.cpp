@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -81,6 +82,17 @@ TEST_F(CoreFixture, MissingAtlasStopsStartUpAndNamesTheFile) {
     std::string error;
     EXPECT_EQ(start(&error), nullptr);
     EXPECT_NE(error.find("enemies@2x.png"), std::string::npos) << error;
+}
+
+// The enemies atlas decodes on a worker thread; the decoder's error there must not outlive the thread (the
+// sanitized run checks for leaks at exit).
+TEST_F(CoreFixture, ACorruptAtlasStopsStartUpAndNamesTheFile) {
+    bundle.addStartupAtlases();
+    const std::string image = bundle.root() + "zellMorvo_/assets/enemies@2x.png";
+    std::filesystem::resize_file(image, 40); // a sound header, then the image data cut short
+    std::string error;
+    EXPECT_EQ(start(&error), nullptr);
+    EXPECT_NE(error.find("cannot load texture " + image + ": "), std::string::npos) << error;
 }
 
 TEST_F(CoreFixture, TitleScreenArrivesAtTheEndOfTheSecondUpdate) {
