@@ -34,9 +34,8 @@ void DataLog::warn(std::string line) {
     lines_.push_back(std::move(line));
 }
 
-DataResult<TableText> readDataFile(const std::string& path) {
+DataResult<TableText> readDataFile(const std::string& path, const ReadLimits& limits) {
     DataResult<TableText> result;
-    const ReadLimits limits;
     FileBytes file = readRegularFile(path, limits.maxBytes);
     if (!file) {
         result.error = std::move(file.reason);

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,29 @@ TEST_F(CoreFixture, TitleScreenArrivesAtTheEndOfTheSecondUpdate) {
     frame(*core);
     EXPECT_EQ(log, (std::vector<std::string>{"title draw", "title update", "title draw"}));
     EXPECT_EQ(core->runtime().runningCoroutines.size(), 0u);
+}
+
+TEST_F(CoreFixture, AFirstScreenThatCannotBeBuiltGivesWayToTheFallbackOrQuits) {
+    bundle.addStartupAtlases();
+    for (const bool withFallback : {true, false}) {
+        SCOPED_TRACE(withFallback);
+        CoreOptions options;
+        options.bundleRoot = bundle.root();
+        options.audio.noAudio = true;
+        options.titleScreen = []() -> std::shared_ptr<SceneNode> { throw std::runtime_error("no such level"); };
+        if (withFallback) {
+            options.fallbackScreen = [this] { return std::make_shared<ProbeScreen>(log, "title"); };
+        }
+        auto core = Core::start(graphics, std::move(options), nullptr);
+        ASSERT_NE(core, nullptr);
+        ::testing::internal::CaptureStdout();
+        frame(*core);
+        frame(*core);
+        const std::string console = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(console.find("couldn't open the first screen: no such level\n"), std::string::npos) << console;
+        EXPECT_EQ(dynamic_cast<ProbeScreen*>(core->runtime().mainState->substate.get()) != nullptr, withFallback);
+        EXPECT_EQ(graphics->quitRequested(), !withFallback) << "no screen without controls is left to sit on";
+    }
 }
 
 TEST_F(CoreFixture, OnlyTheFirstDragOfEachFingerPassesPerFrame) {
