@@ -2,13 +2,13 @@
 
 #include "core/FrameList.hpp"
 #include "core/Runtime.hpp"
+#include "core/TableReader.hpp"
+#include "engine/RegularFile.hpp"
 #include "engine/quibSprite.hpp"
 #include "engine/quibSpriteSheet.hpp"
 
 #include <cmath>
-#include <fstream>
 #include <future>
-#include <sstream>
 
 namespace zm {
 
@@ -16,17 +16,6 @@ namespace {
 
 constexpr int kGridSize = 144;
 constexpr int kSheetSize = 2048;
-
-bool readFile(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    std::ostringstream out;
-    out << file.rdbuf();
-    text = out.str();
-    return true;
-}
 
 std::shared_ptr<quibSprite> spriteFor(const FrameRecord& f) {
     auto sprite = std::make_shared<quibSprite>(1);
@@ -64,12 +53,12 @@ LoadedAtlas spriteLoader(const std::string& bundleRoot, const std::string& name,
     }
     sheet->setupTexture();
 
-    std::string text;
-    if (!readFile(listPath, text)) {
-        atlas.error = "cannot read the frame list " + listPath;
+    const FileBytes text = readRegularFile(listPath, ReadLimits().maxBytes);
+    if (!text) {
+        atlas.error = "cannot read the frame list: " + text.reason;
         return atlas;
     }
-    const FrameListResult list = readFrameList(text);
+    const FrameListResult list = readFrameList(*text.bytes);
     if (!list.ok()) {
         atlas.error = listPath + ": " + list.error;
         return atlas;
