@@ -48,9 +48,11 @@ TEST(Explosion, DroppedBeforeItsGrowthEndsLeavesTheTweensNothingDangling) {
     test::SceneRuntime rt;
     auto e = std::make_shared<Explosion>(50, 60);
     runUntil(rt, *e, 0.1, [] { return false; });
-    const std::weak_ptr<Explosion> gone = e;
-    e.reset(); // its group let go of it mid-growth
-    EXPECT_TRUE(gone.expired());
+    {
+        const std::weak_ptr<Explosion> gone = e; // held only here: a weak pointer keeps the storage alive
+        e.reset();                               // its group let go of it mid-growth
+        EXPECT_TRUE(gone.expired());
+    }
     for (int i = 0; i < 64; ++i) {
         rt.runtime.tweener->update(kStep); // the growth tween runs on to its end
     }
