@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
         core.titleScreen = [record = std::make_shared<zm::LevelRecord>(std::move(*level.value))] {
             return openLevel(record);
         };
+        core.fallbackScreen = [] { return zm::TitleScreenState::create(nullptr); };
     }
 
     std::shared_ptr<zm::quibGraphics> graphics = openGraphics(options);

@@ -19,12 +19,43 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 
 namespace zm {
 
 namespace {
 
 constexpr const char* kStartupSheets[] = {"tiles", "enemies"};
+
+// The screen make() builds, or null with the reason on the console.
+std::shared_ptr<SceneNode> tryScreen(const std::function<std::shared_ptr<SceneNode>()>& make, const char* which) {
+    try {
+        return make();
+    } catch (const std::exception& e) {
+        std::printf("couldn't open the %s: %s\n", which, e.what());
+    } catch (...) {
+        std::printf("couldn't open the %s: unknown error\n", which);
+    }
+    return nullptr;
+}
+
+// The first real screen; one that cannot be built gives way to the fallback, and without one the game quits.
+std::shared_ptr<SceneNode> firstScreen(const CoreOptions& options, quibGraphics& graphics) {
+    if (!options.titleScreen) {
+        return std::make_shared<Group>();
+    }
+    if (auto screen = tryScreen(options.titleScreen, "first screen")) {
+        return screen;
+    }
+    if (options.fallbackScreen) {
+        if (auto screen = tryScreen(options.fallbackScreen, "title screen instead")) {
+            return screen;
+        }
+    }
+    std::puts("there is no screen to show: quitting");
+    graphics.quit();
+    return std::make_shared<Group>();
+}
 
 } // namespace
 
@@ -98,8 +129,7 @@ bool Core::startUp(std::string* error) {
             return false;
         }
         buildScreenInfo();
-        auto screen = options_.titleScreen ? options_.titleScreen() : std::make_shared<Group>();
-        runtime_.mainState->changeState(std::move(screen));
+        runtime_.mainState->changeState(firstScreen(options_, *runtime_.bg));
         return true;
     });
     rt.mainState = std::make_shared<WrapperState>(std::make_shared<Group>());

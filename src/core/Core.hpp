@@ -40,6 +40,9 @@ struct CoreOptions {
     std::function<bool(Runtime&, std::string* error)> loadDataTables;
     /// Builds the first real screen, made during the second frame. Null: an empty screen.
     std::function<std::shared_ptr<SceneNode>()> titleScreen;
+    /// Builds the screen that opens instead when titleScreen throws (the title, when the first screen is a
+    /// level). Null, or when it throws as well: the game says why and quits rather than sit without controls.
+    std::function<std::shared_ptr<SceneNode>()> fallbackScreen;
     /// The online services; null: the never-connected one.
     std::shared_ptr<Platform> platform;
 

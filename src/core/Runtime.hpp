@@ -58,6 +58,8 @@ struct Runtime {
     /// The engine's exit slot: writes the save file. A no-op until start-up installs the save handler,
     /// so the player model's early writes save nothing.
     std::function<void()> saveHandler = [] {};
+    /// The last save failed and said so; further failures stay quiet until a save works again.
+    bool saveFailureReported = false;
     /// Components the frame loop steps after the screens: made by the first play screen.
     std::shared_ptr<quibComponentManager> zmComponentManager;
     /// The latest play screen's physics world, as registered with the component manager.

@@ -2,14 +2,13 @@
 
 #include "core/FrameList.hpp"
 #include "core/Runtime.hpp"
+#include "core/TableReader.hpp"
+#include "engine/RegularFile.hpp"
 #include "engine/quibSprite.hpp"
 #include "engine/quibSpriteSheet.hpp"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <future>
-#include <sstream>
 
 namespace zm {
 
@@ -17,17 +16,6 @@ namespace {
 
 constexpr int kGridSize = 144;
 constexpr int kSheetSize = 2048;
-
-bool readFile(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    std::ostringstream out;
-    out << file.rdbuf();
-    text = out.str();
-    return true;
-}
 
 std::shared_ptr<quibSprite> spriteFor(const FrameRecord& f) {
     auto sprite = std::make_shared<quibSprite>(1);
@@ -57,12 +45,6 @@ LoadedAtlas spriteLoader(const std::string& bundleRoot, const std::string& name,
     const std::string imagePath = bundleRoot + "zellMorvo_/assets/" + name + "@2x.png";
     const std::string listPath = bundleRoot + "zellMorvo_/sprite_lists/" + name + "_list-hd";
 
-    // A missing file is told apart before the decoder runs: its error text would stay behind in the
-    // loading thread's storage.
-    if (!std::filesystem::is_regular_file(imagePath)) {
-        atlas.error = "cannot load the atlas image " + imagePath + ": no such file";
-        return atlas;
-    }
     auto sheet = std::make_shared<quibSpriteSheet>(3, 20000, 0, kGridSize);
     std::string error;
     if (!sheet->loadTexture(imagePath, kSheetSize, kSheetSize, &error)) {
@@ -71,12 +53,12 @@ LoadedAtlas spriteLoader(const std::string& bundleRoot, const std::string& name,
     }
     sheet->setupTexture();
 
-    std::string text;
-    if (!readFile(listPath, text)) {
-        atlas.error = "cannot read the frame list " + listPath;
+    const FileBytes text = readRegularFile(listPath, ReadLimits().maxBytes);
+    if (!text) {
+        atlas.error = "cannot read the frame list: " + text.reason;
         return atlas;
     }
-    const FrameListResult list = readFrameList(text);
+    const FrameListResult list = readFrameList(*text.bytes);
     if (!list.ok()) {
         atlas.error = listPath + ": " + list.error;
         return atlas;
@@ -96,7 +78,12 @@ void installAtlas(Runtime& rt, const std::string& key, LoadedAtlas atlas) {
 bool loadSprites(Runtime& rt, std::string* error) {
     // The two atlases decode on two threads: their images are most of start-up's time.
     quibSpriteSheet::prepareTextureLoading();
-    std::future<LoadedAtlas> enemies = std::async(std::launch::async, spriteLoader, rt.bundleRoot, "enemies", "png");
+    std::future<LoadedAtlas> enemies = std::async(std::launch::async, [root = rt.bundleRoot] {
+        LoadedAtlas atlas = spriteLoader(root, "enemies");
+        // The decoder's error text of a bad image would outlive this thread.
+        quibSpriteSheet::finishTextureLoadingOnThisThread();
+        return atlas;
+    });
     LoadedAtlas atlases[] = {spriteLoader(rt.bundleRoot, "tiles"), enemies.get()};
     const char* names[] = {"tiles", "enemies"};
     for (int i = 0; i < 2; ++i) {

@@ -24,6 +24,11 @@ const Value& TableText::global(std::string_view name) const {
     return nil;
 }
 
+int TableText::lineOf(const Record& record) const {
+    const auto it = recordLines.find(&record);
+    return it == recordLines.end() ? 0 : it->second;
+}
+
 namespace {
 
 enum class Tok : std::uint8_t { End, Name, Number, Text, Symbol };
@@ -121,6 +126,7 @@ public:
     /// Where the current token starts; lineAt() tells its line.
     const char* position() const { return token_.raw.data(); }
     int lineAt(const char* position) const { return 1 + static_cast<int>(std::count(begin_, position, '\n')); }
+    const char* begin() const { return begin_; }
 
     [[noreturn, gnu::noinline, gnu::cold]] void failAt(const char* position, const std::string& what) const {
         throw SyntaxError{"line " + std::to_string(lineAt(position)) + ": " + what};
@@ -537,6 +543,9 @@ public:
         if (needsHeightCheck_) {
             checkHeight(result);
         }
+        if (limits_.recordLines) {
+            noteRecordLines(result);
+        }
         return result;
     }
 
@@ -883,14 +892,42 @@ private:
             }
         }
         lex_.advance();
+        RecordPtr record;
         if (entries.empty()) {
-            return Record::fromItems(items);
+            record = Record::fromItems(items);
+        } else {
+            // Positional items go last, so that they win over a bracketed key naming the same position.
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                entries.emplace_back(Value(static_cast<double>(i + 1)), std::move(items[i]));
+            }
+            record = Record::fromEntries(std::span<Record::Entry>(entries));
         }
-        // Positional items go last, so that they win over a bracketed key naming the same position.
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            entries.emplace_back(Value(static_cast<double>(i + 1)), std::move(items[i]));
+        if (limits_.recordLines) {
+            recordStarts_.emplace_back(record.get(), opened);
         }
-        return Record::fromEntries(std::span<Record::Entry>(entries));
+        return record;
+    }
+
+    // One walk over the text gives every noted record its line. A record made later may sit where a dropped
+    // one was (a repeated key), so later notes win.
+    void noteRecordLines(TableText& result) {
+        std::vector<std::pair<const char*, std::size_t>> byPosition;
+        byPosition.reserve(recordStarts_.size());
+        for (std::size_t i = 0; i < recordStarts_.size(); ++i) {
+            byPosition.emplace_back(recordStarts_[i].second, i);
+        }
+        std::sort(byPosition.begin(), byPosition.end());
+        std::vector<int> lines(recordStarts_.size());
+        const char* counted = lex_.begin();
+        int line = 1;
+        for (const auto& [position, index] : byPosition) {
+            line += static_cast<int>(std::count(counted, position, '\n'));
+            counted = position;
+            lines[index] = line;
+        }
+        for (std::size_t i = 0; i < recordStarts_.size(); ++i) {
+            result.recordLines.insert_or_assign(recordStarts_[i].first, lines[i]);
+        }
     }
 
     // Fields are parsed straight into their slot of the depth's buffer; deeper records use other buffers, so
@@ -1048,6 +1085,7 @@ private:
     std::unordered_map<std::string, Binding> bindings_;
     std::vector<std::pair<std::string, Value>> globals_;
     std::vector<Scratch> scratch_; // one per depth below maxDepth, never resized while references are held
+    std::vector<std::pair<const Record*, const char*>> recordStarts_; // when limits_.recordLines
     std::size_t copiedBytes_ = 0;
     std::size_t work_ = 0;
     int recursion_ = 0;

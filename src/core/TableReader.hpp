@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,8 +18,13 @@ struct TableText {
     Value value;                                        ///< the returned value; nil when the text returns nothing
     std::vector<std::pair<std::string, Value>> globals; ///< in order of first assignment, with their last values
 
+    /// The line on which each record of the text opens, when the read was asked for them (ReadLimits).
+    std::unordered_map<const Record*, int> recordLines;
+
     /// The value assigned to name, or nil.
     const Value& global(std::string_view name) const;
+    /// The line on which record opens in the text, or 0 when it is not known.
+    int lineOf(const Record& record) const;
 };
 
 /// Bounds on what the reader accepts; text beyond them is rejected, never cut.
@@ -28,6 +34,7 @@ struct ReadLimits {
     std::size_t maxTextBytes = 1u << 20;    ///< one quoted text after its escapes
     std::size_t maxCopiedBytes = 64u << 20; ///< texts copied by naming an earlier value
     std::size_t maxWork = 64u << 20;        ///< steps spent on assignments through paths and on shared records
+    bool recordLines = false;               ///< also note the line on which every record opens (TableText::recordLines)
 };
 
 /// The outcome of reading: the text's definitions, or the reason it was rejected.

@@ -1,8 +1,8 @@
 #include "data/DataFiles.hpp"
 
+#include "engine/RegularFile.hpp"
+
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace zm {
 
@@ -34,20 +34,14 @@ void DataLog::warn(std::string line) {
     lines_.push_back(std::move(line));
 }
 
-DataResult<TableText> readDataFile(const std::string& path) {
+DataResult<TableText> readDataFile(const std::string& path, const ReadLimits& limits) {
     DataResult<TableText> result;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        result.error = "cannot open " + path;
+    FileBytes file = readRegularFile(path, limits.maxBytes);
+    if (!file) {
+        result.error = std::move(file.reason);
         return result;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        result.error = "cannot read " + path;
-        return result;
-    }
-    ReadResult read = readTableLiteral(bytes.str());
+    ReadResult read = readTableLiteral(*file.bytes, limits);
     if (!read) {
         result.error = path + ": " + read.error;
         return result;

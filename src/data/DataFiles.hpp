@@ -46,7 +46,7 @@ template <class T> struct DataResult {
 
 /// Reads and parses the table-literal file at path. Missing, unreadable or ill-formed files give an error that
 /// names the path.
-DataResult<TableText> readDataFile(const std::string& path);
+DataResult<TableText> readDataFile(const std::string& path, const ReadLimits& limits = {});
 
 /// The table a data file defines under globalName, or, when it assigns no such name, the table it returns.
 /// Null when neither is a record.

@@ -13,8 +13,31 @@ bool isWholeNumber(const Value& v) {
            v.asNumber() == std::floor(v.asNumber()) && v.asNumber() <= 1e9;
 }
 
-std::optional<EnemyEntry> readEntry(const Value& v, const std::string& where, DataLog& log) {
+// Where an element of a level file stands: the file and line when the read kept them, else the level's name.
+struct LevelSource {
+    std::string baseName;
+    std::string path;                ///< empty when the record was not read from a file here
+    const TableText* text = nullptr; ///< the file's text, with the lines of its records
+
+    std::string place(const Record* record, const std::string& part) const {
+        const int line = text && record ? text->lineOf(*record) : 0;
+        if (path.empty() || line == 0) {
+            return baseName + " " + part;
+        }
+        return path + " line " + std::to_string(line) + " (" + part + ")";
+    }
+};
+
+// How many more enemies the wave and the level may bring.
+struct EnemyBudget {
+    int wave = kMaxWaveEnemies;
+    int level = kMaxLevelEnemies;
+};
+
+std::optional<EnemyEntry> readEntry(const Value& v, const LevelSource& source, const std::string& wave,
+                                    EnemyBudget& budget, DataLog& log) {
     const RecordPtr entry = v.asRecord();
+    const std::string where = source.place(entry.get(), wave);
     if (!entry) {
         log.warn(where + ": skipped an enemy entry that is not a table");
         return std::nullopt;
@@ -28,11 +51,24 @@ std::optional<EnemyEntry> readEntry(const Value& v, const std::string& where, Da
         log.warn(where + ": skipped " + *t + ", whose count is not a whole number of at least 0");
         return std::nullopt;
     }
-    return EnemyEntry{std::move(*t), entry->get("count").asInt()};
+    const int count = entry->get("count").asInt();
+    if (count > budget.wave || count > budget.level) {
+        const bool wholeLevel = count <= budget.wave;
+        log.warn(where + ": refused " + std::to_string(count) + " " + *t + ": a " + (wholeLevel ? "level" : "wave") +
+                 " brings at most " + std::to_string(wholeLevel ? kMaxLevelEnemies : kMaxWaveEnemies) +
+                 " enemies in all");
+        return std::nullopt;
+    }
+    budget.wave -= count;
+    budget.level -= count;
+    return EnemyEntry{std::move(*t), count};
 }
 
-std::optional<WaveRecord> readWave(const Value& v, const std::string& where, DataLog& log) {
+std::optional<WaveRecord> readWave(const Value& v, const LevelSource& source, int number, EnemyBudget& budget,
+                                   DataLog& log) {
     const RecordPtr wave = v.asRecord();
+    const std::string part = "wave " + std::to_string(number);
+    const std::string where = source.place(wave.get(), part);
     if (!wave) {
         log.warn(where + ": skipped, not a table");
         return std::nullopt;
@@ -47,12 +83,86 @@ std::optional<WaveRecord> readWave(const Value& v, const std::string& where, Dat
     if (!enemies.isNil() && !enemies.isRecord()) {
         log.warn(where + ": its enemies are not a list; the wave brings none");
     }
+    budget.wave = kMaxWaveEnemies;
     for (std::size_t i = 1; i <= enemies.length(); ++i) {
-        if (auto entry = readEntry(enemies.at(i), where, log)) {
+        if (auto entry = readEntry(enemies.at(i), source, part, budget, log)) {
             record.enemies.push_back(std::move(*entry));
         }
     }
     return record;
+}
+
+DataResult<LevelRecord> readRecord(const Record& table, const LevelSource& source) {
+    DataResult<LevelRecord> result;
+    const std::string& where = source.baseName;
+    const RecordPtr rooms = table.record("rooms");
+    const RecordPtr waves = table.record("waves");
+    const Value& money = table.get("money");
+    auto name = textOf(table.get("name"));
+    auto filename = textOf(table.get("filename"));
+    const auto fail = [&](std::string_view key, std::string_view what) {
+        result.error = where + ": \"" + std::string(key) + "\" " + std::string(what);
+        return result;
+    };
+    if (!rooms) {
+        return fail("rooms", "is missing or not a table");
+    }
+    if (!waves) {
+        return fail("waves", "is missing or not a table");
+    }
+    if (!money.isNumber() || !std::isfinite(money.asNumber())) {
+        return fail("money", "is missing or not a number");
+    }
+    if (!name) {
+        return fail("name", "is missing or not a text");
+    }
+    if (!filename) {
+        return fail("filename", "is missing or not a text");
+    }
+
+    DataLog log;
+    LevelRecord level;
+    level.baseName = where;
+    level.filename = std::move(*filename);
+    level.name = std::move(*name);
+    level.money = money.asInt();
+    if (constexpr std::string_view prefix = "level_data_";
+        where.starts_with(prefix) && level.filename != where.substr(prefix.size())) {
+        log.warn(where + ": its short id \"" + level.filename + "\" does not match the file's name");
+    }
+    if (const Value& bpm = table.get("bpm"); !bpm.isNil()) {
+        if (bpm.isNumber() && bpm.asNumber() >= 1.0 && bpm.asNumber() <= 10000.0) {
+            level.bpm = bpm.asInt();
+        } else {
+            log.warn(where + ": \"bpm\" is not a tempo; playing at " + std::to_string(kDefaultTempo));
+        }
+    }
+    for (const auto& [key, offered] : rooms->keyed()) {
+        if (key.isText() && offered.isBoolean()) {
+            level.rooms.emplace(std::string(key.asText()), offered.asBool());
+        } else {
+            log.warn(where + ": skipped a rooms entry that is not a class name and true or false");
+        }
+    }
+    EnemyBudget budget;
+    for (std::size_t i = 1; i <= waves->length(); ++i) {
+        if (auto wave = readWave(waves->at(i), source, static_cast<int>(i), budget, log)) {
+            level.waves.push_back(std::move(*wave));
+        }
+    }
+    if (waves->size() != waves->length()) {
+        log.warn(where + ": skipped waves outside the list 1 to " + std::to_string(waves->length()));
+    }
+    if (auto next = textOf(table.get("next_level"))) {
+        level.nextLevel = std::move(*next);
+    }
+    level.next = parseNextLevel(level.nextLevel);
+    if (level.next.kind == NextLevel::Kind::GameOver && level.nextLevel != "game_over") {
+        log.warn(where + ": \"next_level\" \"" + level.nextLevel + "\" names no level or world; it leads to the end");
+    }
+    result.value = std::move(level);
+    result.warnings = log.take();
+    return result;
 }
 
 } // namespace
@@ -136,7 +246,9 @@ bool LevelRecord::offersSameRooms(const LevelRecord& other) const {
 
 DataResult<LevelRecord> LevelRecord::load(std::string_view bundleRoot, std::string_view baseName) {
     const std::string path = levelDataPath(bundleRoot, baseName);
-    DataResult<TableText> file = readDataFile(path);
+    ReadLimits limits;
+    limits.recordLines = true; // refused entries are told by their line
+    DataResult<TableText> file = readDataFile(path, limits);
     if (!file) {
         return {std::nullopt, std::move(file.error), {}};
     }
@@ -144,79 +256,11 @@ DataResult<LevelRecord> LevelRecord::load(std::string_view bundleRoot, std::stri
     if (!table) {
         return {std::nullopt, path + ": returns no level record", {}};
     }
-    return fromRecord(*table, baseName);
+    return readRecord(*table, {std::string(baseName), path, &*file.value});
 }
 
 DataResult<LevelRecord> LevelRecord::fromRecord(const Record& table, std::string_view baseName) {
-    DataResult<LevelRecord> result;
-    const std::string where(baseName);
-    const RecordPtr rooms = table.record("rooms");
-    const RecordPtr waves = table.record("waves");
-    const Value& money = table.get("money");
-    auto name = textOf(table.get("name"));
-    auto filename = textOf(table.get("filename"));
-    const auto fail = [&](std::string_view key, std::string_view what) {
-        result.error = where + ": \"" + std::string(key) + "\" " + std::string(what);
-        return result;
-    };
-    if (!rooms) {
-        return fail("rooms", "is missing or not a table");
-    }
-    if (!waves) {
-        return fail("waves", "is missing or not a table");
-    }
-    if (!money.isNumber() || !std::isfinite(money.asNumber())) {
-        return fail("money", "is missing or not a number");
-    }
-    if (!name) {
-        return fail("name", "is missing or not a text");
-    }
-    if (!filename) {
-        return fail("filename", "is missing or not a text");
-    }
-
-    DataLog log;
-    LevelRecord level;
-    level.baseName = where;
-    level.filename = std::move(*filename);
-    level.name = std::move(*name);
-    level.money = money.asInt();
-    if (constexpr std::string_view prefix = "level_data_";
-        where.starts_with(prefix) && level.filename != where.substr(prefix.size())) {
-        log.warn(where + ": its short id \"" + level.filename + "\" does not match the file's name");
-    }
-    if (const Value& bpm = table.get("bpm"); !bpm.isNil()) {
-        if (bpm.isNumber() && bpm.asNumber() >= 1.0 && bpm.asNumber() <= 10000.0) {
-            level.bpm = bpm.asInt();
-        } else {
-            log.warn(where + ": \"bpm\" is not a tempo; playing at " + std::to_string(kDefaultTempo));
-        }
-    }
-    for (const auto& [key, offered] : rooms->keyed()) {
-        if (key.isText() && offered.isBoolean()) {
-            level.rooms.emplace(std::string(key.asText()), offered.asBool());
-        } else {
-            log.warn(where + ": skipped a rooms entry that is not a class name and true or false");
-        }
-    }
-    for (std::size_t i = 1; i <= waves->length(); ++i) {
-        if (auto wave = readWave(waves->at(i), where + " wave " + std::to_string(i), log)) {
-            level.waves.push_back(std::move(*wave));
-        }
-    }
-    if (waves->size() != waves->length()) {
-        log.warn(where + ": skipped waves outside the list 1 to " + std::to_string(waves->length()));
-    }
-    if (auto next = textOf(table.get("next_level"))) {
-        level.nextLevel = std::move(*next);
-    }
-    level.next = parseNextLevel(level.nextLevel);
-    if (level.next.kind == NextLevel::Kind::GameOver && level.nextLevel != "game_over") {
-        log.warn(where + ": \"next_level\" \"" + level.nextLevel + "\" names no level or world; it leads to the end");
-    }
-    result.value = std::move(level);
-    result.warnings = log.take();
-    return result;
+    return readRecord(table, {std::string(baseName), {}, nullptr});
 }
 
 } // namespace zm

@@ -13,6 +13,11 @@ namespace zm {
 
 /// Tempo of a level whose record names none, in beats per minute.
 inline constexpr int kDefaultTempo = 350;
+/// The most enemies one wave may bring, and one level over all its waves; an entry that would pass either is
+/// refused when the file is read, with a console line that names the file and line. The shipped levels bring
+/// at most 64 a wave and 141 a level.
+inline constexpr int kMaxWaveEnemies = 200;
+inline constexpr int kMaxLevelEnemies = 1000;
 
 /// One entry of a wave: an enemy class name and how many of it the wave spawns (0 spawns nothing).
 struct EnemyEntry {
@@ -77,7 +82,8 @@ struct LevelRecord {
 
     /// Loads the level file baseName from bundleRoot's level-data folder. A file that cannot be read, or whose
     /// record lacks rooms, waves, money, name or filename, is an error; bad waves and entries are skipped with a
-    /// console line, and so is a short id that does not match the file's name (the record's own id is kept).
+    /// console line (naming the file and line), and so are entries beyond the enemy limits and a short id that
+    /// does not match the file's name (the record's own id is kept).
     static DataResult<LevelRecord> load(std::string_view bundleRoot, std::string_view baseName);
     /// Builds a record from a table already read, as load does.
     static DataResult<LevelRecord> fromRecord(const Record& table, std::string_view baseName);

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <thread>
+#include <unistd.h>
 
 namespace zm {
 
@@ -19,11 +20,26 @@ namespace {
 // A signal handler can only reach static storage; this flag is the one piece the host keeps there.
 volatile std::sig_atomic_t stopSignal = 0;
 
+// How long the frame under way may take to end once a stop signal came.
+constexpr unsigned kStopDeadlineSeconds = 1;
+
 extern "C" void onStopSignal(int signal) {
+    if (stopSignal == 0) {
+        ::alarm(kStopDeadlineSeconds);
+    }
     stopSignal = signal;
 }
 
-/// Installs the SIGINT and SIGTERM handlers for the run and puts the previous ones back after it.
+// The frame did not end in time: stop without it. Only async-signal-safe calls. An unfinished save leaves the
+// old file whole.
+extern "C" void onStopDeadline(int) {
+    constexpr char message[] = "zellmorvo: the frame did not end within a second of the stop signal; stopping now\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, sizeof message - 1);
+    ::_exit(128 + stopSignal);
+}
+
+/// Installs the SIGINT and SIGTERM handlers for the run and puts the previous ones back after it. After a stop
+/// signal the frame under way has a second to end (disarm() once the loop is left); else the game stops at once.
 class StopSignals {
 public:
     StopSignals() {
@@ -33,18 +49,27 @@ public:
         sigemptyset(&action.sa_mask);
         sigaction(SIGINT, &action, &previousInt_);
         sigaction(SIGTERM, &action, &previousTerm_);
+        struct sigaction deadline = {};
+        deadline.sa_handler = onStopDeadline;
+        sigemptyset(&deadline.sa_mask);
+        sigaction(SIGALRM, &deadline, &previousAlarm_);
     }
     ~StopSignals() {
+        disarm();
         sigaction(SIGINT, &previousInt_, nullptr);
         sigaction(SIGTERM, &previousTerm_, nullptr);
+        sigaction(SIGALRM, &previousAlarm_, nullptr);
     }
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
     bool received() const { return stopSignal != 0; }
+    /// The loop has ended: the exit callback (the save) may take its time.
+    void disarm() { ::alarm(0); }
 
 private:
     struct sigaction previousInt_ = {};
     struct sigaction previousTerm_ = {};
+    struct sigaction previousAlarm_ = {};
 };
 
 /// Waits until the next 1/60 s; after a long stall it starts counting afresh instead of racing to catch up.
@@ -110,6 +135,7 @@ int runHost(quibGraphics& graphics, quibRenderer& renderer, EngineCallbacks& cal
             pacer.wait();
         }
     }
+    signals.disarm();
     callbacks.exit();
     if (options.screenshot.empty()) {
         return 0;

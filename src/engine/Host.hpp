@@ -16,9 +16,10 @@ struct HostOptions {
 };
 
 /// Runs frames until the game quits (quibGraphics::quit), the window is closed, SIGINT or SIGTERM arrives
-/// or the frame limit is reached; then calls the exit callback once. Each frame: the clock's beginFrame,
-/// events as callbacks, update(clock), draw, then the renderer's sheets into the backend with the background
-/// colour and the debug line. Returns 0, or 1 when the screenshot could not be written (with a message).
+/// or the frame limit is reached; then calls the exit callback once. A frame that has not ended a second after
+/// SIGINT or SIGTERM is not waited for: the process ends at once, with 128 + the signal's number. Each frame: the
+/// clock's beginFrame, events as callbacks, update(clock), draw, then the renderer's sheets into the backend with the
+/// background colour and the debug line. Returns 0, or 1 when the screenshot could not be written (with a message).
 int runHost(quibGraphics& graphics, quibRenderer& renderer, EngineCallbacks& callbacks, const HostOptions& options);
 
 } // namespace zm

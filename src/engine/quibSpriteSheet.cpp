@@ -1,5 +1,6 @@
 #include "engine/quibSpriteSheet.hpp"
 
+#include "engine/RegularFile.hpp"
 #include "engine/quibSprite.hpp"
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace zm {
 
@@ -64,6 +66,35 @@ TextureImage premultipliedImage(const SDL_Surface& rgba) {
     return image;
 }
 
+// A PNG starts with its signature and then its header chunk, which holds the width and the height.
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::size_t kPngHeaderEnd = 24;
+// Room for the largest allowed image stored without compression, and more.
+constexpr std::size_t kMaxPngBytes = std::size_t{128} << 20;
+
+std::uint32_t bigEndian32(std::string_view bytes, std::size_t at) {
+    std::uint32_t n = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        n = n << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    }
+    return n;
+}
+
+/// Empty when the bytes start as a PNG whose image fits the largest texture; else why not.
+std::string checkPngHeader(std::string_view bytes) {
+    if (bytes.size() < kPngHeaderEnd || !bytes.starts_with(kPngSignature) || bytes.substr(12, 4) != "IHDR") {
+        return "not a PNG image";
+    }
+    const std::uint32_t w = bigEndian32(bytes, 16);
+    const std::uint32_t h = bigEndian32(bytes, 20);
+    constexpr auto limit = static_cast<std::uint32_t>(quibSpriteSheet::kMaxTextureSize);
+    if (w > limit || h > limit) {
+        return "the image is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, larger than " +
+               std::to_string(limit) + " x " + std::to_string(limit);
+    }
+    return {};
+}
+
 } // namespace
 
 quibSpriteSheet::quibSpriteSheet(int layers, int capacity, int defaultLayer, int tileSize)
@@ -76,19 +107,38 @@ void quibSpriteSheet::prepareTextureLoading() {
     IMG_Init(IMG_INIT_PNG);
 }
 
+void quibSpriteSheet::finishTextureLoadingOnThisThread() {
+    SDL_TLSCleanup();
+}
+
 bool quibSpriteSheet::loadTexture(const std::string& path, int width, int height, std::string* error) {
     (void)width, (void)height; // the file's own size is used
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const auto fail = [&](const std::string& reason) {
+        if (error != nullptr) {
+            *error = "cannot load texture " + path + ": " + reason;
+        }
+        return false;
+    };
+    FileBytes file = readRegularFile(path, kMaxPngBytes);
+    if (!file) {
+        if (error != nullptr) {
+            *error = "cannot load texture: " + file.reason;
+        }
+        return false;
+    }
+    if (const std::string refused = checkPngHeader(*file.bytes); !refused.empty()) {
+        return fail(refused);
+    }
+    // Decoded from the bytes already checked, so the file cannot change in between.
+    SDL_Surface* loaded =
+        IMG_LoadTyped_RW(SDL_RWFromConstMem(file.bytes->data(), static_cast<int>(file.bytes->size())), 1, "PNG");
     if (loaded != nullptr && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
         loaded = rgba;
     }
     if (loaded == nullptr) {
-        if (error != nullptr) {
-            *error = "cannot load texture " + path + ": " + IMG_GetError();
-        }
-        return false;
+        return fail(IMG_GetError());
     }
     TextureImage image = premultipliedImage(*loaded);
     SDL_FreeSurface(loaded);

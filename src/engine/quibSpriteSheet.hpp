@@ -42,13 +42,20 @@ public:
     /// place tiles).
     quibSpriteSheet(int layers = 3, int capacity = 20000, int defaultLayer = 0, int tileSize = 144);
 
-    /// Reads a PNG (or anything SDL2_image reads) and keeps its pixels with premultiplied alpha. width and
-    /// height are the expected size; the file's own size wins when they differ. Returns false and fills
-    /// error (with the path) when the file cannot be read; the sheet then keeps its previous texture.
+    /// The largest width and height of a texture image, in pixels: the size of the biggest image the game uses.
+    static constexpr int kMaxTextureSize = 4096;
+
+    /// Reads a PNG and keeps its pixels with premultiplied alpha. width and height are the expected size; the
+    /// file's own size wins when they differ. The header is checked before anything is decoded: a file that is
+    /// no PNG, or whose image is wider or taller than kMaxTextureSize, is refused. Returns false and fills error
+    /// (with the path) when the file cannot be read; the sheet then keeps its previous texture.
     bool loadTexture(const std::string& path, int width, int height, std::string* error = nullptr);
     /// Readies the image decoder; call once on the main thread before sheets load their textures on
     /// several threads at once. loadTexture is safe to run concurrently for different sheets after it.
     static void prepareTextureLoading();
+    /// Frees what the image decoder keeps for the calling thread (its error text). A thread other than the
+    /// main one that ran loadTexture calls it before it ends.
+    static void finishTextureLoadingOnThisThread();
     /// Uses the given pixels as texture (tests and generated art). Pixels must be premultiplied ARGB8888.
     void setTextureImage(TextureImage image);
     /// Marks the loaded pixels ready for the GPU; the drawing backend uploads them at the next render.

@@ -67,21 +67,38 @@ void keepGreater(AchievementEntry& entry, double m) {
     entry.dirty = true;
 }
 
-AchievementEntry entryFromRecord(const Record& stored, AchievementEntry entry) {
-    if (const std::string_view kind = stored.text("t"); isKind(kind)) {
-        entry.t = kind;
-    }
-    if (const auto amount = savefields::finiteAtLeast(stored.get("amount"), 0.0); amount && *amount > 0.0) {
-        entry.amount = amount;
-    }
-    if (stored.get("st").isText()) {
-        entry.st = stored.text("st");
-    }
-    if (const auto progress = savefields::finiteAtLeast(stored.get("progress"), 0.0)) {
-        entry.progress = progress;
-    }
-    entry.dirty = savefields::flag(stored.get("dirty")).value_or(entry.dirty);
-    entry.complete = savefields::flag(stored.get("complete")).value_or(entry.complete);
+// Reads the fields of one stored entry over entry; a field present but unreadable keeps entry's value and is
+// added to dropped under path.
+AchievementEntry entryFromRecord(const Record& stored, AchievementEntry entry, const std::string& path,
+                                 savefields::Dropped& dropped) {
+    const auto take = [&](std::string_view field, auto read, auto assign) {
+        const Value& value = stored.get(field);
+        if (value.isNil()) {
+            return;
+        }
+        if (const auto got = read(value)) {
+            assign(*got);
+        } else {
+            dropped.push_back(path + "." + std::string(field));
+        }
+    };
+    const auto kind = [](const Value& v) {
+        return v.isText() && isKind(v.asText()) ? std::optional<std::string>(v.asText()) : std::nullopt;
+    };
+    const auto text = [](const Value& v) { return v.isText() ? std::optional<std::string>(v.asText()) : std::nullopt; };
+    const auto positive = [](const Value& v) {
+        const auto n = savefields::finiteAtLeast(v, 0.0);
+        return n && *n > 0.0 ? n : std::nullopt;
+    };
+    const auto atLeastZero = [](const Value& v) { return savefields::finiteAtLeast(v, 0.0); };
+    const auto flag = [](const Value& v) { return savefields::flag(v); };
+    take("t", kind, [&](std::string t) { entry.t = std::move(t); });
+    take("amount", positive, [&](double amount) { entry.amount = amount; });
+    take("st", text, [&](std::string st) { entry.st = std::move(st); });
+    take("progress", atLeastZero, [&](double progress) { entry.progress = progress; });
+    take("dirty", flag, [&](bool dirty) { entry.dirty = dirty; });
+    take("complete", flag, [&](bool complete) { entry.complete = complete; });
+    take("reporting", flag, [](bool) {}); // a report cannot be under way at start-up
     entry.reporting = false;
     return entry;
 }
@@ -250,25 +267,36 @@ RecordPtr AchievementsModel::saveTo(RecordPtr data) const {
     return data;
 }
 
-void AchievementsModel::loadFrom(const Value& data) {
-    const RecordPtr& stored = data["achievements"].asRecord();
+void AchievementsModel::loadFrom(const Value& data, savefields::Dropped* dropped) {
+    savefields::Dropped unused;
+    savefields::Dropped& out = dropped ? *dropped : unused;
+    const Value& table = data["achievements"];
+    const RecordPtr& stored = table.asRecord();
     if (!stored) {
+        if (!table.isNil()) {
+            out.emplace_back("achievements.achievements");
+        }
         return;
     }
-    // Ids are texts, so only the keyed part can hold entries.
-    for (const auto& [key, value] : stored->keyed()) {
+    stored->forEach([&](const Value& key, const Value& value) {
+        const std::string path = savefields::fieldPath("achievements.achievements", key);
         if (!key.isText() || !value.isRecord()) {
-            continue;
+            out.push_back(path);
+            return;
         }
         const std::string id(key.asText());
         const auto builtIn = entries_.find(id);
         AchievementEntry base = builtIn != entries_.end() ? builtIn->second : AchievementEntry{};
-        AchievementEntry loaded = entryFromRecord(*value.asRecord(), base);
-        if (builtIn == entries_.end() && value["steamStatName"].isText()) {
-            loaded.steamStatName = value["steamStatName"].asText();
+        AchievementEntry loaded = entryFromRecord(*value.asRecord(), base, path, out);
+        if (builtIn == entries_.end()) {
+            if (value["steamStatName"].isText()) {
+                loaded.steamStatName = value["steamStatName"].asText();
+            } else if (!value["steamStatName"].isNil()) {
+                out.push_back(path + ".steamStatName");
+            }
         }
         entries_.insert_or_assign(id, std::move(loaded));
-    }
+    });
 }
 
 } // namespace zm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Value.hpp"
+#include "models/SaveFields.hpp"
 
 #include <map>
 #include <optional>
@@ -54,7 +55,8 @@ public:
     /// Restores entries from a record of the saveTo shape. Each stored entry replaces the built-in one; a field
     /// that is missing, of the wrong kind or out of range keeps the built-in value (or none for an id the
     /// table lacks). A built-in entry keeps the built-in statistic name; an id the table lacks keeps its own.
-    void loadFrom(const Value& data);
+    /// The paths of the fields that were present but unreadable are added to dropped when it is given.
+    void loadFrom(const Value& data, savefields::Dropped* dropped = nullptr);
 
     const std::map<std::string, AchievementEntry, std::less<>>& entries() const { return entries_; }
     /// The entry of that id, or null.

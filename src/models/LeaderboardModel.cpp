@@ -65,24 +65,39 @@ RecordPtr LeaderboardModel::saveTo(RecordPtr data) const {
     return data;
 }
 
-void LeaderboardModel::loadFrom(const Value& data) {
-    const RecordPtr& stored = data["scores"].asRecord();
+void LeaderboardModel::loadFrom(const Value& data, savefields::Dropped* dropped) {
+    savefields::Dropped unused;
+    savefields::Dropped& out = dropped ? *dropped : unused;
+    const Value& table = data["scores"];
+    const RecordPtr& stored = table.asRecord();
     if (!stored) {
+        if (!table.isNil()) {
+            out.emplace_back("leaderboards.scores");
+        }
         return;
     }
     scores_.clear();
-    // Board names are texts, so only the keyed part can hold records.
-    for (const auto& [key, value] : stored->keyed()) {
+    stored->forEach([&](const Value& key, const Value& value) {
+        const std::string path = savefields::fieldPath("leaderboards.scores", key);
         const auto score = savefields::whole(value["value"], -savefields::kMaxScore, savefields::kMaxScore);
         if (!key.isText() || !score) {
-            continue;
+            out.push_back(path);
+            return;
         }
+        const auto mark = [&](std::string_view field, bool fallback) {
+            const Value& given = value[field];
+            const std::optional<bool> flag = savefields::flag(given);
+            if (!flag && !given.isNil()) {
+                out.push_back(path + "." + std::string(field));
+            }
+            return flag.value_or(fallback);
+        };
         auto record = std::make_shared<ScoreRecord>();
         record->value = *score;
-        const bool wasUnderWay = savefields::flag(value["reporting"]).value_or(false);
-        record->dirty = savefields::flag(value["dirty"]).value_or(true) || wasUnderWay;
+        const bool wasUnderWay = mark("reporting", false);
+        record->dirty = mark("dirty", true) || wasUnderWay;
         scores_.emplace(std::string(key.asText()), std::move(record));
-    }
+    });
 }
 
 const ScoreRecord* LeaderboardModel::find(std::string_view board) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Value.hpp"
+#include "models/SaveFields.hpp"
 
 #include <map>
 #include <memory>
@@ -32,8 +33,9 @@ public:
     /// data with the field `scores`: board name to { value, dirty } and `reporting` while a report is under way.
     RecordPtr saveTo(RecordPtr data) const;
     /// Takes `scores` of data as the score table, skipping records without a usable value. A record saved while
-    /// its report was under way never heard its result: it is marked to be sent again.
-    void loadFrom(const Value& data);
+    /// its report was under way never heard its result: it is marked to be sent again. The paths of the records
+    /// and fields that were present but unreadable are added to dropped when it is given.
+    void loadFrom(const Value& data, savefields::Dropped* dropped = nullptr);
 
     /// The record of that board, or null.
     const ScoreRecord* find(std::string_view board) const;

@@ -5,6 +5,9 @@
 #include "engine/quibGraphics.hpp"
 #include "models/SaveFields.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 namespace zm {
 
 namespace {
@@ -40,25 +43,43 @@ template <class T> RecordPtr mapRecord(const AutosaveMap<T>& map, const RecordPt
     return record;
 }
 
-// The entries of a stored map's shadow record that read() accepts; nothing when the map is not a record.
+// Loads a stored map's shadow record into map, entry by entry; an entry that read() refuses is dropped. A
+// stored map that is no record with a shadow record leaves map as it is.
 template <class T, class Read>
-std::optional<typename AutosaveMap<T>::Entries> storedEntries(const Value& map, Read read) {
-    const RecordPtr& shadow = map["shadow"].asRecord();
+void loadMap(AutosaveMap<T>& map, const Value& stored, std::string_view name, Read read, savefields::Dropped& dropped) {
+    if (stored.isNil()) {
+        return;
+    }
+    const RecordPtr& shadow = stored["shadow"].asRecord();
     if (!shadow) {
-        return std::nullopt;
+        dropped.emplace_back(name);
+        return;
     }
     typename AutosaveMap<T>::Entries entries;
-    // Keys are texts, so only the keyed part can hold entries.
-    for (const auto& [key, value] : shadow->keyed()) {
-        if (!key.isText()) {
-            continue;
-        }
-        if (const std::optional<T> entry = read(value)) {
+    shadow->forEach([&](const Value& key, const Value& value) {
+        const std::optional<T> entry = key.isText() ? read(value) : std::nullopt;
+        if (entry) {
             entries.emplace(std::string(key.asText()), *entry);
+        } else {
+            dropped.push_back(savefields::fieldPath(name, key));
         }
-    }
-    return entries;
+    });
+    map.replaceAll(std::move(entries));
 }
+
+// A stored choice index in [0, count), or the fallback; a value present but out of range is dropped.
+int choiceIndex(const Value& data, std::string_view name, std::size_t count, int fallback,
+                savefields::Dropped& dropped) {
+    const Value& stored = data[name];
+    const auto index = savefields::whole(stored, 0, static_cast<long long>(count) - 1);
+    if (!index && !stored.isNil()) {
+        dropped.emplace_back(name);
+    }
+    return static_cast<int>(index.value_or(fallback));
+}
+
+constexpr std::string_view kSaveKeys[] = {"achievements", "fullscreen", "highscores",
+                                          "leaderboards", "resolution", "unlocks"};
 
 const World* firstWorld() {
     if (!hasRuntime() || !rt().data || rt().data->worlds.size() == 0) {
@@ -89,23 +110,34 @@ RecordPtr PlayerModel::saveTo(RecordPtr data) const {
     return data;
 }
 
-void PlayerModel::loadFrom(const Value& data) {
-    if (auto stored = storedEntries<long long>(data["highscores"], [](const Value& v) {
-            return savefields::whole(v, -savefields::kMaxScore, savefields::kMaxScore);
-        })) {
-        highscores.replaceAll(std::move(*stored));
+savefields::Dropped PlayerModel::loadFrom(const Value& data) {
+    savefields::Dropped dropped;
+    if (const RecordPtr& record = data.asRecord()) {
+        record->forEach([&](const Value& key, const Value&) {
+            if (!key.isText() ||
+                std::find(std::begin(kSaveKeys), std::end(kSaveKeys), key.asText()) == std::end(kSaveKeys)) {
+                dropped.push_back(savefields::fieldPath("", key));
+            }
+        });
     }
-    if (auto stored = storedEntries<bool>(data["unlocks"], [](const Value& v) { return savefields::flag(v); })) {
-        unlocks.replaceAll(std::move(*stored));
+    loadMap(
+        highscores, data["highscores"], "highscores",
+        [](const Value& v) { return savefields::whole(v, -savefields::kMaxScore, savefields::kMaxScore); }, dropped);
+    loadMap(
+        unlocks, data["unlocks"], "unlocks", [](const Value& v) { return savefields::flag(v); }, dropped);
+    fullscreen = choiceIndex(data, "fullscreen", fullscreenOptions.size(), 1, dropped);
+    resolution = choiceIndex(data, "resolution", resolutionOptions.size(), 0, dropped);
+    if (const Value& stored = data["achievements"]; stored.isRecord()) {
+        achievements.loadFrom(stored, &dropped);
+    } else if (!stored.isNil()) {
+        dropped.emplace_back("achievements");
     }
-    fullscreen = static_cast<int>(savefields::whole(data["fullscreen"], 0, fullscreenOptions.size() - 1).value_or(1));
-    resolution = static_cast<int>(savefields::whole(data["resolution"], 0, resolutionOptions.size() - 1).value_or(0));
-    if (data["achievements"].isRecord()) {
-        achievements.loadFrom(data["achievements"]);
-    }
-    if (data["leaderboards"].isRecord()) {
-        leaderboards.loadFrom(data["leaderboards"]);
+    if (const Value& stored = data["leaderboards"]; stored.isRecord()) {
+        leaderboards.loadFrom(stored, &dropped);
     } else {
+        if (!stored.isNil()) {
+            dropped.emplace_back("leaderboards");
+        }
         // A file from before the leaderboards: the best scores become the boards' first records.
         for (const auto& [level, score] : highscores) {
             leaderboards.addScore(level, static_cast<double>(score));
@@ -115,6 +147,7 @@ void PlayerModel::loadFrom(const Value& data) {
     if (hasRuntime() && rt().bg) {
         rt().bg->setFullScreen(fullscreenOptions[static_cast<std::size_t>(fullscreen)].fullScreen);
     }
+    return dropped;
 }
 
 void PlayerModel::addShot(int n) {

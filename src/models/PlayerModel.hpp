@@ -4,6 +4,7 @@
 #include "models/AchievementsModel.hpp"
 #include "models/AutosaveMap.hpp"
 #include "models/LeaderboardModel.hpp"
+#include "models/SaveFields.hpp"
 #include "models/WindowSettings.hpp"
 
 #include <optional>
@@ -48,7 +49,8 @@ public:
     /// checked on its own: one that is missing, of the wrong kind or out of range keeps its default, and the
     /// others load. Without leaderboards the best scores fill them. The first level and world are unlocked
     /// again, and the window switches to the stored full-screen choice (the caller rebuilds the screen metrics).
-    void loadFrom(const Value& data);
+    /// Returns the paths of the fields that were present but could not be read, and of keys no save has.
+    savefields::Dropped loadFrom(const Value& data);
 
     /// The level's projectile count: zeroed when a level starts, one more for every projectile added.
     void resetShotCount() { levelShotCount_ = 0; }

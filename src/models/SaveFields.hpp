@@ -2,8 +2,13 @@
 
 #include "core/Value.hpp"
 
+#include "core/DataDumper.hpp"
+
 #include <cmath>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace zm::savefields {
 
@@ -36,6 +41,22 @@ inline std::optional<bool> flag(const Value& value) {
         return std::nullopt;
     }
     return value.asBool();
+}
+
+/// The save fields that a load left out because they could not be read, by path ("highscores.1_3"), in the
+/// order met.
+using Dropped = std::vector<std::string>;
+
+/// The path of key inside the field at parent: "parent.key" for a text key, "parent[5]" for any other.
+inline std::string fieldPath(std::string_view parent, const Value& key) {
+    const std::string head(parent);
+    if (key.isText()) {
+        return head.empty() ? std::string(key.asText()) : head + "." + std::string(key.asText());
+    }
+    const std::string shown = key.isNumber()                    ? formatNumber(key.asNumber())
+                              : key.isBoolean() && key.asBool() ? "true"
+                                                                : "false";
+    return head + "[" + shown + "]";
 }
 
 /// The largest magnitude a score may have: every whole number up to it is exact in a 64-bit real.

@@ -6,6 +6,7 @@
 #include "core/persistence.hpp"
 #include "engine/Platform.hpp"
 #include "models/PlayerModel.hpp"
+#include "models/SaveFields.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -46,37 +47,59 @@ std::string savePath(const Runtime& rt) {
     return rt.docRoot + std::string(kSaveFileName);
 }
 
-void saveToDocuments(const Runtime& rt, const RecordPtr& data) {
+// Writes the save file; the console line that tells why it could not be written, or nothing.
+std::optional<std::string> saveToDocuments(const Runtime& rt, const RecordPtr& data) {
     for (const auto& [key, value] : data->keyed()) {
         say(consoleText(key) + "\t" + consoleText(value));
     }
     if (rt.docRoot.empty()) {
-        say("couldn't save: there is no documents folder");
-        return;
+        return "couldn't save: there is no documents folder";
     }
     std::error_code error;
     fs::create_directories(rt.docRoot, error);
     if (error) {
-        say("couldn't save: cannot make the documents folder " + rt.docRoot + ": " + error.message());
-        return;
+        return "couldn't save: cannot make the documents folder " + rt.docRoot + ": " + error.message();
     }
     if (const persistence::StoreResult stored = persistence::store(savePath(rt), Value(data)); !stored) {
-        say("couldn't save: " + stored.reason);
+        return "couldn't save: " + stored.reason;
     }
+    return std::nullopt;
 }
 
-// Moves an unreadable save aside under the first free name, so that the next save does not replace it.
-std::optional<std::string> keepUnreadable(const std::string& path) {
+// Where a save that could not be read (in whole or in part) was kept, or why it could not be.
+struct KeptSave {
+    std::optional<std::string> path;
+    std::error_code error;
+};
+
+// Moves (or copies) a save aside under the first free name, so that the next save does not replace it.
+KeptSave keepAside(const std::string& path, bool copy) {
     for (int n = 1; n <= 100; ++n) {
         const std::string kept = path + std::string(kUnreadableSuffix) + (n == 1 ? "" : "." + std::to_string(n));
         std::error_code error;
         if (fs::exists(kept, error) || error) {
             continue;
         }
-        fs::rename(path, kept, error);
-        return error ? std::nullopt : std::optional<std::string>(kept);
+        if (copy) {
+            fs::copy_file(path, kept, error);
+        } else {
+            fs::rename(path, kept, error);
+        }
+        return error ? KeptSave{std::nullopt, error} : KeptSave{kept, {}};
     }
-    return std::nullopt;
+    return {std::nullopt, std::make_error_code(std::errc::file_exists)};
+}
+
+// What became of the original: kept under its new name, or why not and whether a save can still replace it.
+std::string keptText(const KeptSave& kept) {
+    if (kept.path) {
+        return "it is kept as " + *kept.path;
+    }
+    const std::error_code error = kept.error;
+    const bool folderLocked = error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+                              error == std::errc::read_only_file_system;
+    return "it could not be kept aside (" + error.message() + ")" +
+           (folderLocked ? std::string(" and stays in place") : std::string("; the next save replaces it"));
 }
 
 // An interrupted save leaves its temporary file beside the save file (the save itself stays whole). Only old
@@ -98,10 +121,18 @@ void removeStaleTemporaries(const Runtime& rt) {
     }
 }
 
-void reportUnreadable(const std::string& what, const std::string& reason, const std::optional<std::string>& kept) {
+void reportUnreadable(const std::string& what, const std::string& reason, const std::string& kept) {
     say("couldn't find file");
-    say("the save " + what + " could not be read (" + reason + "); " +
-        (kept ? "it is kept as " + *kept : std::string("it could not be moved aside and will be replaced")));
+    say("the save " + what + " could not be read (" + reason + "); " + kept);
+}
+
+void reportDropped(const std::string& what, const savefields::Dropped& dropped, const std::string& kept) {
+    std::string fields;
+    for (const std::string& path : dropped) {
+        fields += (fields.empty() ? "" : ", ") + path;
+    }
+    say("the save " + what + " has fields that could not be read and were left out (" + fields + "); as it was, " +
+        kept);
 }
 
 void restoreFromCloud(Runtime& rt, Platform& platform) {
@@ -110,16 +141,20 @@ void restoreFromCloud(Runtime& rt, Platform& platform) {
         say("couldn't find file");
         return;
     }
+    const std::string keptName = std::string(kSaveFileName) + std::string(kUnreadableSuffix);
+    const auto keepCopy = [&] {
+        std::string error;
+        return platform.writeCloudFile(keptName, *text, &error) ? "it is kept as cloud file " + keptName
+                                                                : "it could not be kept aside (" + error + ")";
+    };
     ReadResult read = readTableLiteral(*text);
     if (read && read.text->value.isRecord()) {
-        rt.player->loadFrom(read.text->value);
+        if (const savefields::Dropped dropped = rt.player->loadFrom(read.text->value); !dropped.empty()) {
+            reportDropped("cloud file " + std::string(kSaveFileName), dropped, keepCopy());
+        }
         return;
     }
-    const std::string kept = std::string(kSaveFileName) + std::string(kUnreadableSuffix);
-    std::string error;
-    const bool moved = platform.writeCloudFile(kept, *text, &error);
-    reportUnreadable("cloud file", read ? "it holds no record" : read.error,
-                     moved ? std::optional<std::string>("cloud file " + kept) : std::nullopt);
+    reportUnreadable("cloud file", read ? "it holds no record" : read.error, keepCopy());
 }
 
 void restoreFromDocuments(Runtime& rt) {
@@ -136,15 +171,18 @@ void restoreFromDocuments(Runtime& rt) {
     }
     const persistence::LoadResult loaded = persistence::load(path);
     if (loaded && loaded.value->isRecord()) {
-        rt.player->loadFrom(*loaded.value);
+        if (const savefields::Dropped dropped = rt.player->loadFrom(*loaded.value); !dropped.empty()) {
+            reportDropped("file " + path, dropped, keptText(keepAside(path, true)));
+        }
         return;
     }
-    reportUnreadable("file " + path, loaded ? "it holds no record" : loaded.reason, keepUnreadable(path));
+    reportUnreadable("file " + path, loaded ? "it holds no record" : loaded.reason, keptText(keepAside(path, false)));
 }
 
 } // namespace
 
 void saveGame(Runtime& rt) {
+    std::optional<std::string> failure;
     try {
         if (!rt.player) {
             return;
@@ -153,14 +191,19 @@ void saveGame(Runtime& rt) {
         if (const std::shared_ptr<Platform> platform = connectedPlatform(rt)) {
             std::string error;
             if (!platform->writeCloudFile(kSaveFileName, DataDumper(Value(data)), &error)) {
-                say("couldn't save to the cloud file " + std::string(kSaveFileName) + ": " + error);
+                failure = "couldn't save to the cloud file " + std::string(kSaveFileName) + ": " + error;
             }
-            return;
+        } else {
+            failure = saveToDocuments(rt, data);
         }
-        saveToDocuments(rt, data);
     } catch (const std::exception& e) {
-        say(std::string("couldn't save: ") + e.what());
+        failure = std::string("couldn't save: ") + e.what();
     }
+    // One report for a run of failures: a save is tried at every unlock, and each would say the same.
+    if (failure && !rt.saveFailureReported) {
+        say(*failure);
+    }
+    rt.saveFailureReported = failure.has_value();
 }
 
 void restoreSave(Runtime& rt) {

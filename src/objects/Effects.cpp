@@ -56,10 +56,11 @@ Explosion::Explosion(double x, double y, double maxSize)
     : CenteredObject(x, y, 10.0, 10.0), max(screenScaleIsFour() ? maxSize * 2.0 : maxSize) {
     sprite = findSprite("tiles", "circle.png");
     scale = 0.0;
-    rt().tweener->addTween(tint, {{&scale, max}}, {.time = 0.5, .func = "easeNone"});
+    rt().tweener->addTween(growth_, {{growth_.get(), max}}, {.time = 0.5, .func = "easeNone"});
 }
 
 void Explosion::update() {
+    scale = *growth_;
     CenteredObject::update();
     if (!fading_ && scale > 0.66 * max) {
         fading_ = true;

@@ -43,6 +43,9 @@ public:
     void update() override;
 
 private:
+    /// The scale the growth tween writes, held by the tween, so an explosion dropped early leaves nothing
+    /// dangling; update() copies it to `scale`.
+    std::shared_ptr<double> growth_ = std::make_shared<double>(0.0);
     bool fading_ = false;
 };
 

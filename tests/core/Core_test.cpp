@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,17 @@ TEST_F(CoreFixture, MissingAtlasStopsStartUpAndNamesTheFile) {
     EXPECT_NE(error.find("enemies@2x.png"), std::string::npos) << error;
 }
 
+// The enemies atlas decodes on a worker thread; the decoder's error there must not outlive the thread (the
+// sanitized run checks for leaks at exit).
+TEST_F(CoreFixture, ACorruptAtlasStopsStartUpAndNamesTheFile) {
+    bundle.addStartupAtlases();
+    const std::string image = bundle.root() + "zellMorvo_/assets/enemies@2x.png";
+    std::filesystem::resize_file(image, 40); // a sound header, then the image data cut short
+    std::string error;
+    EXPECT_EQ(start(&error), nullptr);
+    EXPECT_NE(error.find("cannot load texture " + image + ": "), std::string::npos) << error;
+}
+
 TEST_F(CoreFixture, TitleScreenArrivesAtTheEndOfTheSecondUpdate) {
     bundle.addStartupAtlases();
     auto core = start();
@@ -101,6 +114,29 @@ TEST_F(CoreFixture, TitleScreenArrivesAtTheEndOfTheSecondUpdate) {
     frame(*core);
     EXPECT_EQ(log, (std::vector<std::string>{"title draw", "title update", "title draw"}));
     EXPECT_EQ(core->runtime().runningCoroutines.size(), 0u);
+}
+
+TEST_F(CoreFixture, AFirstScreenThatCannotBeBuiltGivesWayToTheFallbackOrQuits) {
+    bundle.addStartupAtlases();
+    for (const bool withFallback : {true, false}) {
+        SCOPED_TRACE(withFallback);
+        CoreOptions options;
+        options.bundleRoot = bundle.root();
+        options.audio.noAudio = true;
+        options.titleScreen = []() -> std::shared_ptr<SceneNode> { throw std::runtime_error("no such level"); };
+        if (withFallback) {
+            options.fallbackScreen = [this] { return std::make_shared<ProbeScreen>(log, "title"); };
+        }
+        auto core = Core::start(graphics, std::move(options), nullptr);
+        ASSERT_NE(core, nullptr);
+        ::testing::internal::CaptureStdout();
+        frame(*core);
+        frame(*core);
+        const std::string console = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(console.find("couldn't open the first screen: no such level\n"), std::string::npos) << console;
+        EXPECT_EQ(dynamic_cast<ProbeScreen*>(core->runtime().mainState->substate.get()) != nullptr, withFallback);
+        EXPECT_EQ(graphics->quitRequested(), !withFallback) << "no screen without controls is left to sit on";
+    }
 }
 
 TEST_F(CoreFixture, OnlyTheFirstDragOfEachFingerPassesPerFrame) {

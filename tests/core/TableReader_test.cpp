@@ -182,6 +182,25 @@ TEST(TableReader, RejectsTextOutsideTheGrammarWithLineAndReason) {
     }
 }
 
+TEST(TableReader, NotesTheLineOfEachRecordWhenAsked) {
+    const std::string text = "-- a comment\n"
+                             "return {\n"
+                             "  a = { 1,\n"
+                             "    { 2 } },\n"
+                             "  b = { 3 }, b = { 4 },\n"
+                             "}";
+    ReadLimits limits;
+    limits.recordLines = true;
+    const ReadResult read = readTableLiteral(text, limits);
+    ASSERT_TRUE(read) << read.error;
+    const Value& v = read.text->value;
+    EXPECT_EQ(read.text->lineOf(*v.asRecord()), 2);
+    EXPECT_EQ(read.text->lineOf(*v["a"].asRecord()), 3);
+    EXPECT_EQ(read.text->lineOf(*v["a"].at(2).asRecord()), 4);
+    EXPECT_EQ(read.text->lineOf(*v["b"].asRecord()), 5) << "the later of a repeated key";
+    EXPECT_TRUE(readTableLiteral(text).text->recordLines.empty()) << "only when asked";
+}
+
 TEST(TableReader, EnforcesItsLimits) {
     std::string deep = "return ";
     for (int i = 0; i < 101; ++i) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -98,6 +100,13 @@ TEST_F(PersistenceTest, LoadGivesNothingAndTheReasonForMissingOrIllFormedFiles) 
 
     const auto folder = persistence::load(dir_.string());
     EXPECT_FALSE(folder);
+
+    // A FIFO has no writer: opening it the usual way would wait for ever.
+    const std::string fifo = path("storage.lua");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const auto pipe = persistence::load(fifo);
+    EXPECT_FALSE(pipe);
+    EXPECT_EQ(pipe.reason, fifo + ": not a regular file");
 }
 
 TEST(Persistence, StringFormsMatchTheWriterAndTheReader) {

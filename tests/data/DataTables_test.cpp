@@ -293,6 +293,38 @@ TEST(DataFiles, BadLevelContentIsSkippedWithAConsoleLine) {
     EXPECT_EQ(level.offeredRooms(shipped().roomTypes), std::vector<std::string>{"RoomRentable"});
 }
 
+TEST(DataFiles, EnemyCountsBeyondTheLimitsAreRefusedWithTheFileAndLine) {
+    test::TempBundle bundle;
+    std::string text = "return {\n"                                            // line 1
+                       "  rooms = { RoomRentable = true },\n"                  // 2
+                       "  money = 100, name = \"huge\", filename = \"9_4\",\n" // 3
+                       "  next_level = \"game_over\",\n"                       // 4
+                       "  waves = {\n"                                         // 5
+                       "    { time = 5, enemies = {\n"                         // 6
+                       "      { t = \"GullEnemy\", count = 1000000000 },\n"    // 7
+                       "      { t = \"GullEnemy\", count = 150 },\n"           // 8
+                       "      { t = \"KidEnemy\", count = 51 },\n"             // 9: past 200 in the wave
+                       "      { t = \"KidEnemy\", count = 50 } } },\n";        // 10: exactly 200
+    for (int wave = 2; wave <= 6; ++wave) { // 200 more a wave: the level's limit of 1000 is reached in wave 5
+        text += "    { time = 5, enemies = { { t = \"GullEnemy\", count = 200 } } },\n"; // 11 to 15
+    }
+    text += "  },\n}\n";
+    bundle.writeLevelData("level_data_9_4", text);
+    DataResult<LevelRecord> loaded = LevelRecord::load(bundle.root(), "level_data_9_4");
+    ASSERT_TRUE(loaded) << loaded.error;
+    const std::string file = levelDataPath(bundle.root(), "level_data_9_4");
+    EXPECT_EQ(loaded.warnings,
+              (std::vector<std::string>{
+                  file + " line 7 (wave 1): refused 1000000000 GullEnemy: a wave brings at most 200 enemies in all",
+                  file + " line 9 (wave 1): refused 51 KidEnemy: a wave brings at most 200 enemies in all",
+                  file + " line 15 (wave 6): refused 200 GullEnemy: a level brings at most 1000 enemies in all"}));
+    const LevelRecord& level = *loaded.value;
+    ASSERT_EQ(level.waves.size(), 6u);
+    EXPECT_EQ(level.waves[0].enemyCount(), 200);
+    EXPECT_EQ(level.waves[4].enemyCount(), 200);
+    EXPECT_EQ(level.waves[5].enemyCount(), 0);
+}
+
 TEST(DataFiles, ALevelWithoutItsFieldsOrFileIsAnError) {
     test::TempBundle bundle;
     bundle.writeLevelData("level_data_9_2", "return { rooms = {}, waves = {}, name = \"x\", filename = \"9_2\" }");

@@ -26,6 +26,7 @@ public:
     int exits = 0;
     long quitAtFrame = 0;
     bool raiseAtFrame2 = false;
+    bool stuckAfterRaise = false; ///< the frame that raised never ends
 
     void update(double tMs) override {
         updates.push_back(tMs);
@@ -33,6 +34,8 @@ public:
         sheet_->clear();
         if (raiseAtFrame2 && updates.size() == 2) {
             std::raise(SIGTERM);
+            for (volatile bool forever = stuckAfterRaise; forever;) {
+            }
         }
     }
     void draw() override {
@@ -102,6 +105,15 @@ TEST_F(HostTest, TerminationSignalRunsExitOnceAndQuits) {
     EXPECT_EQ(runHost(*graphics, renderer, game, options), 0);
     EXPECT_EQ(game.updates.size(), 2u); // the frame under way finishes; no new one starts
     EXPECT_EQ(game.exits, 1);
+}
+
+TEST_F(HostTest, AFrameThatNeverEndsDoesNotHoldTheGameAfterATerminationSignal) {
+    game.raiseAtFrame2 = true;
+    game.stuckAfterRaise = true;
+    HostOptions options;
+    options.paced = false;
+    EXPECT_EXIT(runHost(*graphics, renderer, game, options), ::testing::ExitedWithCode(128 + SIGTERM),
+                "the frame did not end within a second of the stop signal");
 }
 
 TEST_F(HostTest, ScreenshotWithoutAWindowFailsWithAMessage) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 namespace zm {
 namespace {
@@ -171,6 +172,36 @@ TEST(quibSpriteSheet, LoadTexturePremultipliesAndReportsMissingFiles) {
     EXPECT_FALSE(sheet.loadTexture("/nonexistent/atlas@2x.png", 2048, 2048, &error));
     EXPECT_NE(error.find("/nonexistent/atlas@2x.png"), std::string::npos);
     EXPECT_EQ(sheet.textureWidth(), 3); // the previous texture stays
+}
+
+// The start of a PNG: its signature and a header chunk naming the image's size, with nothing after it.
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const std::uint32_t n : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            bytes += static_cast<char>((n >> shift) & 0xFF);
+        }
+    }
+    return bytes + std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+}
+
+TEST(quibSpriteSheet, LoadTextureRefusesImagesBeyondTheLargestTextureBeforeDecoding) {
+    const std::string path = (std::filesystem::temp_directory_path() / "zm_sheet_header_test.png").string();
+    struct Case {
+        std::string bytes;
+        std::string reason;
+    };
+    for (const Case& c : {Case{pngHeader(20000, 20000), "the image is 20000 x 20000 pixels, larger than 4096 x 4096"},
+                          Case{pngHeader(64, 4097), "the image is 64 x 4097 pixels, larger than 4096 x 4096"},
+                          Case{"GIF89a and the rest of a picture", "not a PNG image"}}) {
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        quibSpriteSheet sheet;
+        std::string error;
+        EXPECT_FALSE(sheet.loadTexture(path, 2048, 2048, &error));
+        EXPECT_EQ(error, "cannot load texture " + path + ": " + c.reason);
+        EXPECT_EQ(sheet.textureImage(), nullptr);
+    }
+    std::filesystem::remove(path);
 }
 
 } // namespace

@@ -10,7 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -146,6 +152,71 @@ TEST_F(SaveGameTest, AnUnreadableSaveIsKeptBesideTheNewOne) {
     EXPECT_EQ(contents(docs / "storage.lua.unreadable.2"), "garbage");
 }
 
+TEST_F(SaveGameTest, FieldsOfTheWrongKindAreNamedOnceAndTheFileAsItWasIsKeptBeforeTheFirstWrite) {
+    const std::string original = "return { fullscreen=1, resolution=\"2\", colour=\"red\","
+                                 " highscores={ shadow={ [\"1_3\"]=1200, [\"1_4\"]=\"900\" } },"
+                                 " unlocks={ shadow={ world_blue=\"true\", level_data_2_1=true } },"
+                                 " leaderboards={ scores={ [\"1_3\"]={ value=1200, dirty=\"no\" } } } }";
+    writeSave(original);
+    auto core = start();
+    ASSERT_NE(core, nullptr);
+    const PlayerModel& player = *core->runtime().player;
+    EXPECT_EQ(player.highscores.get("1_3"), 1200) << "every field that can be read is kept";
+    EXPECT_FALSE(player.highscores.contains("1_4"));
+    EXPECT_EQ(player.unlocks.get("level_data_2_1"), true);
+    EXPECT_FALSE(player.unlocks.contains("world_blue"));
+    EXPECT_EQ(player.resolution, 0);
+    ASSERT_NE(player.leaderboards.find("1_3"), nullptr);
+    EXPECT_TRUE(player.leaderboards.find("1_3")->dirty);
+
+    const std::string line =
+        "the save file " + saveFile().string() +
+        " has fields that could not be read and were left out (colour, highscores.1_4,"
+        " unlocks.world_blue, resolution, leaderboards.scores.1_3.dirty); as it was, it is kept as " +
+        saveFile().string() + ".unreadable\n";
+    EXPECT_NE(console.find(line), std::string::npos) << console;
+    EXPECT_EQ(console.find("left out"), console.rfind("left out")) << "one line";
+    EXPECT_EQ(console.find("couldn't find file"), std::string::npos);
+
+    save(*core);
+    EXPECT_EQ(contents(docs / "storage.lua.unreadable"), original);
+    const persistence::LoadResult saved = persistence::load(saveFile().string());
+    ASSERT_TRUE(saved) << saved.reason;
+    EXPECT_EQ((*saved.value)["highscores"]["shadow"]["1_3"].asNumber(), 1200);
+
+    // A clean file says nothing and keeps no copy.
+    fs::remove(docs / "storage.lua.unreadable");
+    core.reset();
+    core = start();
+    EXPECT_EQ(console.find("left out"), std::string::npos) << console;
+    EXPECT_EQ(docsFiles(), (std::vector<std::string>{"storage.lua"}));
+}
+
+// Takes away the power to write where the mode bits forbid it, which a process run as root has.
+void obeyFileModes() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &header, data) == 0) {
+        data[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        ::syscall(SYS_capset, &header, data);
+    }
+}
+
+TEST_F(SaveGameTest, AnUnreadableSaveInAFolderThatCannotBeWrittenIsNotSaidToBeReplaced) {
+    writeSave("return {");
+    fs::permissions(docs, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EXIT(
+        {
+            obeyFileModes();
+            auto core = start();
+            std::fputs(console.c_str(), stderr);
+            std::exit(core && console.find("replace") == std::string::npos ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "could not be kept aside \\(Permission denied\\) and stays in place");
+    fs::permissions(docs, fs::perms::owner_all);
+    EXPECT_EQ(contents(saveFile()), "return {");
+}
+
 TEST_F(SaveGameTest, AnInterruptedSaveLeavesTheOldFileWholeAndItsLeftoverIsCleared) {
     writeSave("return { resolution=3 }");
     // What a save killed halfway leaves: its temporary file, cut short, beside the untouched save.
@@ -160,7 +231,7 @@ TEST_F(SaveGameTest, AnInterruptedSaveLeavesTheOldFileWholeAndItsLeftoverIsClear
     EXPECT_EQ(docsFiles(), (std::vector<std::string>{"storage.lua", "storage.lua.tmp-Xy34Zw"}));
 }
 
-TEST_F(SaveGameTest, AFailedSaveIsReportedAndTheGameGoesOn) {
+TEST_F(SaveGameTest, AFailedSaveIsReportedOnceUntilASaveWorksAgainAndTheGameGoesOn) {
     auto core = start();
     ASSERT_NE(core, nullptr);
     fs::create_directories(docs.parent_path());
@@ -168,11 +239,19 @@ TEST_F(SaveGameTest, AFailedSaveIsReportedAndTheGameGoesOn) {
     std::string shown;
     EXPECT_NO_THROW(shown = save(*core));
     EXPECT_NE(shown.find("couldn't save: cannot make the documents folder"), std::string::npos) << shown;
+    for (int i = 0; i < 3; ++i) {
+        shown = save(*core);
+        EXPECT_EQ(shown.find("couldn't save"), std::string::npos) << "said once: " << shown;
+    }
 
     fs::remove(docs);
+    EXPECT_EQ(save(*core).find("couldn't save"), std::string::npos);
+    EXPECT_TRUE(persistence::load(saveFile().string()));
+
+    fs::remove(saveFile());
     fs::create_directories(saveFile()); // a folder in the file's place: the final rename fails
     EXPECT_NO_THROW(shown = save(*core));
-    EXPECT_NE(shown.find("couldn't save: cannot replace"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("couldn't save: cannot replace"), std::string::npos) << "a new run of failures: " << shown;
     EXPECT_TRUE(fs::is_directory(saveFile()));
 }
 

@@ -44,6 +44,21 @@ TEST(Explosion, GrowsToItsSizeFadesAndIsGoneAfterAboutAHalfSecond) {
     }
 }
 
+TEST(Explosion, DroppedBeforeItsGrowthEndsLeavesTheTweensNothingDangling) {
+    test::SceneRuntime rt;
+    auto e = std::make_shared<Explosion>(50, 60);
+    runUntil(rt, *e, 0.1, [] { return false; });
+    {
+        const std::weak_ptr<Explosion> gone = e; // held only here: a weak pointer keeps the storage alive
+        e.reset();                               // its group let go of it mid-growth
+        EXPECT_TRUE(gone.expired());
+    }
+    for (int i = 0; i < 64; ++i) {
+        rt.runtime.tweener->update(kStep); // the growth tween runs on to its end
+    }
+    EXPECT_TRUE(rt.runtime.tweener->runningTweens().empty());
+}
+
 TEST(Flash, FadesToMagentaOverItsDurationAndStopsExisting) {
     test::SceneRuntime rt;
     auto flash = std::make_shared<Flash>();
