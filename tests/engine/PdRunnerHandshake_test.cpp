@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -35,11 +36,13 @@ struct Handshake {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             runner->update(0.005);
             beats += runner->getBangs();
+            mostInAnUpdate = std::max(mostInAnUpdate, runner->getBangs());
             runner->clearBangs();
         }
     }
 
     int beats = 0;
+    int mostInAnUpdate = 0;
     std::vector<std::string> console;
     std::unique_ptr<PdRunner> runner;
 };
@@ -72,6 +75,15 @@ TEST(PdRunnerHandshake, BeatsFromAnyOtherSocketAreDropped) {
     ASSERT_TRUE(h.runner->patchConnected());
     h.pump(0.5);
     EXPECT_EQ(h.beats, 0);
+}
+
+TEST(PdRunnerHandshake, ABeatStormIsReportedAFewBeatsAnUpdate) {
+    Handshake h("storm");
+    h.pump(5.0, [&] { return h.runner->patchConnected(); });
+    ASSERT_TRUE(h.runner->patchConnected());
+    h.pump(5.0, [&] { return h.beats > 4 * PdRunner::maxBeatsPerUpdate; });
+    EXPECT_GT(h.beats, 4 * PdRunner::maxBeatsPerUpdate) << "the storm never came";
+    EXPECT_LE(h.mostInAnUpdate, PdRunner::maxBeatsPerUpdate);
 }
 
 TEST(PdRunnerHandshake, APatchThatStopsBeatingHandsOverToTheClock) {
