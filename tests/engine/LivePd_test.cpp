@@ -125,6 +125,36 @@ std::uint16_t gamePortOf(pid_t pd) {
     return link.size() >= 2 ? static_cast<std::uint16_t>(std::stoi(link[1])) : 0;
 }
 
+/// The inode numbers of the UDP sockets bound in this network namespace.
+std::vector<std::string> boundUdpInodes() {
+    std::ifstream table("/proc/self/net/udp");
+    std::string line;
+    std::getline(table, line); // the heading
+    std::vector<std::string> inodes;
+    while (std::getline(table, line)) {
+        const std::vector<std::string> fields = words(line);
+        if (fields.size() > 9) {
+            inodes.push_back(fields[9]);
+        }
+    }
+    return inodes;
+}
+
+/// True once process `pid` holds a bound UDP socket.
+bool hasUdpSocket(pid_t pid) {
+    const std::vector<std::string> bound = boundUdpInodes();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        for (const std::string& inode : bound) {
+            if (target == "socket:[" + inode + "]") {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// A UDP socket of another program, bound to `address` on a port the system picks.
 class OtherSocket {
 public:
@@ -467,10 +497,16 @@ TEST_F(LivePdRunner, AFloodOfJunkBeforeTheHelloStillGivesAWorkingSession) {
     ASSERT_NE(gamePort, 0);
     OtherSocket flood("127.0.0.1");
     ASSERT_TRUE(flood.bound());
-    const std::string junk[] = {std::string(1000, 'x'), "hello t0;\n", "bang;\n", "fromOF bpm 600;\n"};
+    const std::string junk[] = {std::string(1000, 'x'), "hello t0;\n", "bang;\n", std::string(1000, ';')};
     for (int i = 0; i < 400; ++i) {
         flood.sendTo("127.0.0.1", gamePort, junk[i % 4]);
     }
+    // The game is busy starting up: no update runs until pd is up and has made its sockets.
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (!hasUdpSocket(runner.childPid()) && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(hasUdpSocket(runner.childPid()));
     runner.send("fromOF", {"bpm", 240});
     ASSERT_TRUE(pumpUntil(
         runner, [&] { return runner.patchConnected(); }, 10.0))
