@@ -125,29 +125,29 @@ std::uint16_t gamePortOf(pid_t pd) {
     return link.size() >= 2 ? static_cast<std::uint16_t>(std::stoi(link[1])) : 0;
 }
 
-/// The inode numbers of the UDP sockets bound in this network namespace.
-std::vector<std::string> boundUdpInodes() {
+/// The bound UDP sockets of this network namespace: each row of the system's table, split into fields
+/// (the local address and port in hex second, the inode tenth).
+std::vector<std::vector<std::string>> udpSockets() {
     std::ifstream table("/proc/self/net/udp");
     std::string line;
     std::getline(table, line); // the heading
-    std::vector<std::string> inodes;
+    std::vector<std::vector<std::string>> rows;
     while (std::getline(table, line)) {
-        const std::vector<std::string> fields = words(line);
-        if (fields.size() > 9) {
-            inodes.push_back(fields[9]);
+        if (std::vector<std::string> fields = words(line); fields.size() > 9) {
+            rows.push_back(std::move(fields));
         }
     }
-    return inodes;
+    return rows;
 }
 
 /// True once process `pid` holds a bound UDP socket.
 bool hasUdpSocket(pid_t pid) {
-    const std::vector<std::string> bound = boundUdpInodes();
+    const auto sockets = udpSockets();
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
         const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
-        for (const std::string& inode : bound) {
-            if (target == "socket:[" + inode + "]") {
+        for (const std::vector<std::string>& socket : sockets) {
+            if (target == "socket:[" + socket[9] + "]") {
                 return true;
             }
         }
@@ -229,16 +229,10 @@ bool isolate() {
 
 /// The UDP ports bound in this process's network namespace.
 std::vector<std::uint16_t> boundUdpPorts() {
-    std::ifstream table("/proc/self/net/udp");
-    std::string line;
-    std::getline(table, line); // the heading
     std::vector<std::uint16_t> ports;
-    while (std::getline(table, line)) {
-        const std::vector<std::string> fields = words(line);
-        const auto colon = fields.size() > 1 ? fields[1].find(':') : std::string::npos;
-        if (colon != std::string::npos) {
-            ports.push_back(static_cast<std::uint16_t>(std::stoi(fields[1].substr(colon + 1), nullptr, 16)));
-        }
+    for (const std::vector<std::string>& socket : udpSockets()) {
+        const std::string& local = socket[1];
+        ports.push_back(static_cast<std::uint16_t>(std::stoi(local.substr(local.find(':') + 1), nullptr, 16)));
     }
     return ports;
 }
@@ -455,23 +449,21 @@ TEST_F(LivePdRunner, AProcessThatReadsPdsCommandLineCannotTakeTheLinkOver) {
     ASSERT_NE(gamePort, 0);
     OtherSocket hijacker("127.0.0.1");
     ASSERT_TRUE(hijacker.bound());
-    std::vector<std::string> files;
+    std::vector<std::string> tokenFiles;
     for (const std::string& arg : args) {
         for (const std::string& word : words(arg)) {
             hijacker.sendTo("127.0.0.1", gamePort, "hello " + word + ";\n");
-            if (std::filesystem::is_regular_file(word)) {
-                files.push_back(word);
+            if (word.find("zellmorvo-pd-") != std::string::npos) {
+                tokenFiles.push_back(word);
             }
         }
     }
-    for (const std::string& file : files) {
+    for (const std::string& file : tokenFiles) {
         struct stat info {};
-        ASSERT_EQ(::stat(file.c_str(), &info), 0);
-        if (file.find("zellmorvo-pd-") != std::string::npos) {
-            EXPECT_EQ(info.st_mode & 077, 0u) << file << " is open to other users";
-            if (::geteuid() == 0) {
-                EXPECT_FALSE(anotherUserCanRead(file)) << file;
-            }
+        ASSERT_EQ(::stat(file.c_str(), &info), 0) << file;
+        EXPECT_EQ(info.st_mode & 077, 0u) << file << " is open to other users";
+        if (::geteuid() == 0) {
+            EXPECT_FALSE(anotherUserCanRead(file)) << file;
         }
     }
 
@@ -481,10 +473,8 @@ TEST_F(LivePdRunner, AProcessThatReadsPdsCommandLineCannotTakeTheLinkOver) {
         << testing::PrintToString(console);
     EXPECT_GE(beatsOver(runner, 1.0), 2) << "pd drives the beat";
     EXPECT_EQ(hijacker.receive(), std::nullopt) << "the game talks to the hijacker";
-    for (const std::string& file : files) {
-        if (file.find("zellmorvo-pd-") != std::string::npos) {
-            EXPECT_FALSE(std::filesystem::exists(file)) << "the token file outlives the handshake: " << file;
-        }
+    for (const std::string& file : tokenFiles) {
+        EXPECT_FALSE(std::filesystem::exists(file)) << "the token file outlives the handshake: " << file;
     }
     EXPECT_TRUE(console.empty()) << console.front();
 }

@@ -98,7 +98,7 @@ TEST(PdRunnerHandshake, APatchThatStopsBeatingHandsOverToTheClock) {
     ASSERT_EQ(h.console.size(), 1u);
     EXPECT_NE(h.console[0].find("pd stopped beating"), std::string::npos) << h.console[0];
     h.beats = 0;
-    h.pump(0.5);
+    h.pump(5.0, [&] { return h.beats >= 1; }); // each update is 5 ms of game time, however long it takes
     EXPECT_GE(h.beats, 1) << "the clock beats in its place";
     EXPECT_EQ(h.console.size(), 1u);
 }
