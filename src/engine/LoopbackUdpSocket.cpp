@@ -51,6 +51,15 @@ LoopbackUdpSocket::~LoopbackUdpSocket() {
     }
 }
 
+bool LoopbackUdpSocket::shareWithLaterBinder() {
+    const int on = 1;
+    if (fd_ < 0 || ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0) {
+        error_ = failure("share the port");
+        return false;
+    }
+    return true;
+}
+
 bool LoopbackUdpSocket::connectTo(std::uint16_t port) {
     if (fd_ < 0) {
         return false;

@@ -28,6 +28,10 @@ public:
     /// The bound port (host order); 0 when the socket is not open.
     std::uint16_t port() const { return port_; }
 
+    /// Lets a program that asks to share ports (SO_REUSEADDR) bind this socket's port as well; everyone
+    /// else, and the system when it picks a port, still finds it taken. So a port can be held for a child
+    /// that binds it later; once the child has bound it, datagrams to the port reach the child.
+    bool shareWithLaterBinder();
     /// From now on hear only 127.0.0.1:`port`; the system then drops datagrams from anyone else.
     bool connectTo(std::uint16_t port);
     /// Sends one datagram to 127.0.0.1:`port`. False when the send failed (never blocks).

@@ -76,13 +76,13 @@ void PdRunner::start() {
         fallBack(socket_->error());
         return;
     }
-    // The patch's port is free now; should another program take it before pd does, no hello comes and
-    // the silent clock takes over.
-    patchPort_ = LoopbackUdpSocket().port();
-    if (patchPort_ == 0) {
-        fallBack("no free port on 127.0.0.1 for pd");
+    // Held until the hello, so that no other program (another game starting beside us) takes it first.
+    patchPortHold_ = std::make_unique<LoopbackUdpSocket>();
+    if (!patchPortHold_->isOpen() || !patchPortHold_->shareWithLaterBinder()) {
+        fallBack(patchPortHold_->error());
         return;
     }
+    patchPort_ = patchPortHold_->port();
     if (const std::string failure = writeTokenFile(); !failure.empty()) {
         fallBack(failure);
         return;
@@ -222,7 +222,8 @@ void PdRunner::handle(const LoopbackUdpSocket::Datagram& datagram) {
                 return;
             }
             state_ = State::Connected;
-            removeTokenFile(); // pd has read it
+            removeTokenFile();      // pd has read it
+            patchPortHold_.reset(); // pd has bound the port: it answered a ping sent there
             for (const std::string& queued : pending_) {
                 socket_->sendTo(patchPort_, queued);
             }
@@ -236,6 +237,7 @@ void PdRunner::fallBack(const std::string& reason) {
     pending_.clear();
     child_.reset();
     socket_.reset();
+    patchPortHold_.reset();
     removeTokenFile();
     say("audio: " + reason + "; a silent clock keeps the beat");
 }

@@ -29,14 +29,14 @@ struct PdRunnerConfig {
 
 /// Runs the game's patch in a `pd` child process and talks to it over loopback UDP.
 ///
-/// The runner binds 127.0.0.1 on a port the system picks, picks a free port for the patch to listen on
-/// (on 127.0.0.1 only) and writes a random token to a file only this user can read. pd gets the two ports
-/// and the file's name, never the token itself. Until the patch has said hello with the token, every update
-/// pings the patch's port, so a hello lost to a flood of junk is asked for again; from then on the runner
-/// hears only the port the hello came from, and the patch hears only the runner's port. Messages sent
-/// before the hello wait in a queue. The patch answers each beat with "bang". When pd is missing, cannot
-/// start, does not answer in time, dies or stops beating while a beat is due, one console line says so and
-/// a silent internal clock signals the beats at the tempo last sent.
+/// The runner binds 127.0.0.1 on a port the system picks, holds a second one for the patch to listen on
+/// (on 127.0.0.1 only; pd shares ports, so it can bind the held one) and writes a random token to a file only this user
+/// can read. pd gets the two ports and the file's name, never the token itself. Until the patch has said hello with the
+/// token, every update pings the patch's port, so a hello lost to a flood of junk is asked for again; from then on the
+/// runner hears only the port the hello came from, and the patch hears only the runner's port. Messages sent before the
+/// hello wait in a queue. The patch answers each beat with "bang". When pd is missing, cannot start, does not answer in
+/// time, dies or stops beating while a beat is due, one console line says so and a silent internal clock signals the
+/// beats at the tempo last sent.
 ///
 /// Each update reads at most maxDatagramsPerUpdate datagrams and reports at most maxBeatsPerUpdate
 /// beats, and a tempo beyond BeatClock::maxTempo reaches the patch as that tempo, so no sender can make a
@@ -82,6 +82,7 @@ private:
     State state_ = State::Fallback;
     BeatClock clock_;
     std::unique_ptr<LoopbackUdpSocket> socket_;
+    std::unique_ptr<LoopbackUdpSocket> patchPortHold_; ///< keeps other programs off the patch's port until hello
     std::unique_ptr<ChildProcess> child_;
     std::string token_;
     std::string tokenFile_;
