@@ -10,6 +10,10 @@ namespace {
 constexpr double maxBeatsPerAdvance = 1.0e6;
 } // namespace
 
+double BeatClock::playableTempo(double beatsPerMinute) {
+    return std::isfinite(beatsPerMinute) && beatsPerMinute > 0.0 ? std::min(beatsPerMinute, maxTempo) : 0.0;
+}
+
 void BeatClock::follow(const PdList& list) {
     if (list.empty() || list.front().isFloat()) {
         return;
@@ -27,7 +31,7 @@ void BeatClock::follow(const PdList& list) {
 }
 
 void BeatClock::setTempo(double beatsPerMinute) {
-    tempo_ = std::isfinite(beatsPerMinute) && beatsPerMinute > 0.0 ? beatsPerMinute : 0.0;
+    tempo_ = playableTempo(beatsPerMinute);
     updateRunning();
 }
 

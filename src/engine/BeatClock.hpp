@@ -18,10 +18,17 @@ public:
     static constexpr std::string_view stopSelector = "levelStop";   ///< ends the beat
     static constexpr std::string_view loseSelector = "levelLose";   ///< ends the beat
 
+    /// The fastest tempo the game plays (beats per minute): over twice the fastest level, and slow enough
+    /// that a tempo sent by mistake cannot flood the game with beats.
+    static constexpr double maxTempo = 600.0;
+
+    /// `beatsPerMinute` brought into the playable range: 0 for a negative or non-finite value, at most maxTempo.
+    static double playableTempo(double beatsPerMinute);
+
     /// Applies one list message sent to the patch; lists that are not transport messages change nothing.
     void follow(const PdList& list);
 
-    /// Beats per minute; 0, a negative or a non-finite value ends the beat.
+    /// Beats per minute, brought into the playable range; 0, a negative or a non-finite value ends the beat.
     void setTempo(double beatsPerMinute);
     void hold();
     void resume();

@@ -51,23 +51,34 @@ LoopbackUdpSocket::~LoopbackUdpSocket() {
     }
 }
 
+bool LoopbackUdpSocket::shareWithLaterBinder() {
+    const int on = 1;
+    if (fd_ < 0 || ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0) {
+        error_ = failure("share the port");
+        return false;
+    }
+    return true;
+}
+
 bool LoopbackUdpSocket::connectTo(std::uint16_t port) {
     if (fd_ < 0) {
         return false;
     }
     const sockaddr_in address = loopback(port);
-    connected_ = ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    if (!connected_) {
+    if (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         error_ = failure("connect");
-    }
-    return connected_;
-}
-
-bool LoopbackUdpSocket::send(std::string_view data) {
-    if (fd_ < 0 || !connected_) {
         return false;
     }
-    return ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(data.size());
+    return true;
+}
+
+bool LoopbackUdpSocket::sendTo(std::uint16_t port, std::string_view data) {
+    if (fd_ < 0) {
+        return false;
+    }
+    const sockaddr_in address = loopback(port);
+    return ::sendto(fd_, data.data(), data.size(), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&address),
+                    sizeof address) == static_cast<ssize_t>(data.size());
 }
 
 std::optional<LoopbackUdpSocket::Datagram> LoopbackUdpSocket::receive() {

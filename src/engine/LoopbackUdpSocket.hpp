@@ -28,17 +28,20 @@ public:
     /// The bound port (host order); 0 when the socket is not open.
     std::uint16_t port() const { return port_; }
 
-    /// From now on talk only to 127.0.0.1:`port`; the system then drops datagrams from anyone else.
+    /// Lets a program that asks to share ports (SO_REUSEADDR) bind this socket's port as well; everyone
+    /// else, and the system when it picks a port, still finds it taken. So a port can be held for a child
+    /// that binds it later; once the child has bound it, datagrams to the port reach the child.
+    bool shareWithLaterBinder();
+    /// From now on hear only 127.0.0.1:`port`; the system then drops datagrams from anyone else.
     bool connectTo(std::uint16_t port);
-    /// Sends one datagram to the connected peer. False when there is none or the send failed (never blocks).
-    bool send(std::string_view data);
+    /// Sends one datagram to 127.0.0.1:`port`. False when the send failed (never blocks).
+    bool sendTo(std::uint16_t port, std::string_view data);
     /// The next waiting datagram from 127.0.0.1, or nothing when none is waiting (never blocks).
     std::optional<Datagram> receive();
 
 private:
     int fd_ = -1;
     std::uint16_t port_ = 0;
-    bool connected_ = false;
     std::string error_;
     std::vector<char> buffer_;
 };

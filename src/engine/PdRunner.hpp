@@ -6,6 +6,7 @@
 #include "engine/quibPd.hpp"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,17 +29,28 @@ struct PdRunnerConfig {
 
 /// Runs the game's patch in a `pd` child process and talks to it over loopback UDP.
 ///
-/// The runner binds 127.0.0.1 on a port the system picks and starts pd with that port and a random
-/// token; the patch connects and says hello with the token, and from then on the runner talks only to
-/// the address the hello came from. Messages sent before the hello wait in a queue. The patch answers
-/// each beat with "bang". When pd is missing, cannot start, does not answer in time, dies or stops
-/// beating while a beat is due, one console line says so and a silent internal clock signals the beats
-/// at the tempo last sent.
+/// The runner binds 127.0.0.1 on a port the system picks, holds a second one for the patch to listen on
+/// (on 127.0.0.1 only; pd shares ports, so it can bind the held one) and writes a random token to a file only this user
+/// can read. pd gets the two ports and the file's name, never the token itself. Until the patch has said hello with the
+/// token, every update pings the patch's port, so a hello lost to a flood of junk is asked for again; from then on the
+/// runner hears only the port the hello came from, and the patch hears only the runner's port. Messages sent before the
+/// hello wait in a queue. The patch answers each beat with "bang". When pd is missing, cannot start, does not answer in
+/// time, dies or stops beating while a beat is due, one console line says so and a silent internal clock signals the
+/// beats at the tempo last sent.
+///
+/// Each update reads at most maxDatagramsPerUpdate datagrams and reports at most maxBeatsPerUpdate
+/// beats, and a tempo beyond BeatClock::maxTempo reaches the patch as that tempo, so no sender can make a
+/// frame slow with beats.
 class PdRunner final : public quibPd {
 public:
+    /// Datagrams read from the socket in one update; the rest wait for the next.
+    static constexpr int maxDatagramsPerUpdate = 256;
+    /// Beats reported by one update; a frame handles one beat in any case.
+    static constexpr int maxBeatsPerUpdate = 4;
+
     /// Starts pd (unless the config says not to). Call from the main thread (see ChildProcess).
     explicit PdRunner(PdRunnerConfig config);
-    /// Ends pd.
+    /// Ends pd and removes the token file.
     ~PdRunner() override;
 
     void send(std::string_view receiver, const PdList& list) override;
@@ -56,6 +68,9 @@ private:
     enum class State { Starting, Connected, Fallback };
 
     void start();
+    std::string writeTokenFile(); ///< the reason it failed, or empty
+    void removeTokenFile();
+    void askForHello();
     void watchChild();
     void watchBeat();
     void readSocket();
@@ -67,8 +82,11 @@ private:
     State state_ = State::Fallback;
     BeatClock clock_;
     std::unique_ptr<LoopbackUdpSocket> socket_;
+    std::unique_ptr<LoopbackUdpSocket> patchPortHold_; ///< keeps other programs off the patch's port until hello
     std::unique_ptr<ChildProcess> child_;
     std::string token_;
+    std::string tokenFile_;
+    std::uint16_t patchPort_ = 0; ///< where the patch listens
     std::vector<std::string> pending_;
     int patchBangs_ = 0;
     std::chrono::steady_clock::time_point startedAt_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace zm {
@@ -41,6 +42,17 @@ TEST(BeatClock, SilentWithoutAPositiveTempo) {
         EXPECT_FALSE(clock.running());
         EXPECT_EQ(beatsOver(clock, 5), 0);
     }
+}
+
+TEST(BeatClock, ATempoBeyondThePlayableRangeIsClamped) {
+    BeatClock clock;
+    for (const double bpm : {1.0e9, std::numeric_limits<double>::infinity(), BeatClock::maxTempo + 1.0}) {
+        clock.setTempo(bpm);
+        EXPECT_EQ(clock.tempo(), std::isinf(bpm) ? 0.0 : BeatClock::maxTempo) << bpm;
+    }
+    clock.setTempo(250);
+    EXPECT_EQ(clock.tempo(), 250);
+    EXPECT_EQ(BeatClock::playableTempo(-3), 0);
 }
 
 TEST(BeatClock, FollowsTheTransportMessages) {

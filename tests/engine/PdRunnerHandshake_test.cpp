@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -35,11 +36,13 @@ struct Handshake {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             runner->update(0.005);
             beats += runner->getBangs();
+            mostInAnUpdate = std::max(mostInAnUpdate, runner->getBangs());
             runner->clearBangs();
         }
     }
 
     int beats = 0;
+    int mostInAnUpdate = 0;
     std::vector<std::string> console;
     std::unique_ptr<PdRunner> runner;
 };
@@ -74,6 +77,15 @@ TEST(PdRunnerHandshake, BeatsFromAnyOtherSocketAreDropped) {
     EXPECT_EQ(h.beats, 0);
 }
 
+TEST(PdRunnerHandshake, ABeatStormIsReportedAFewBeatsAnUpdate) {
+    Handshake h("storm");
+    h.pump(5.0, [&] { return h.runner->patchConnected(); });
+    ASSERT_TRUE(h.runner->patchConnected());
+    h.pump(5.0, [&] { return h.beats > 4 * PdRunner::maxBeatsPerUpdate; });
+    EXPECT_GT(h.beats, 4 * PdRunner::maxBeatsPerUpdate) << "the storm never came";
+    EXPECT_LE(h.mostInAnUpdate, PdRunner::maxBeatsPerUpdate);
+}
+
 TEST(PdRunnerHandshake, APatchThatStopsBeatingHandsOverToTheClock) {
     Handshake h("mute");
     h.pump(5.0, [&] { return h.runner->patchConnected(); });
@@ -86,7 +98,7 @@ TEST(PdRunnerHandshake, APatchThatStopsBeatingHandsOverToTheClock) {
     ASSERT_EQ(h.console.size(), 1u);
     EXPECT_NE(h.console[0].find("pd stopped beating"), std::string::npos) << h.console[0];
     h.beats = 0;
-    h.pump(0.5);
+    h.pump(5.0, [&] { return h.beats >= 1; }); // each update is 5 ms of game time, however long it takes
     EXPECT_GE(h.beats, 1) << "the clock beats in its place";
     EXPECT_EQ(h.console.size(), 1u);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zm {
 
 namespace {
@@ -14,6 +16,17 @@ int beatsOverGameTime(PdRunner& runner, int frames) {
         runner.clearBangs();
     }
     return beats;
+}
+
+/// The most beats any one update reported over `frames` updates of 1/60 s.
+int mostBeatsInAFrame(PdRunner& runner, int frames) {
+    int most = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        runner.update(1.0 / 60.0);
+        most = std::max(most, runner.getBangs());
+        runner.clearBangs();
+    }
+    return most;
 }
 
 } // namespace
@@ -58,6 +71,27 @@ TEST(PdRunner, NoAudioIsQuietAboutIt) {
     runner.send("fromOF", {"levelPause", 1});
     EXPECT_EQ(beatsOverGameTime(runner, 120), 0);
     EXPECT_TRUE(console.empty());
+}
+
+// A runaway tempo, sent by mistake or read from a bad level, beats no faster than the game plays.
+TEST(PdRunner, ARunawayTempoGivesAtMostOneBeatAFrame) {
+    for (const double bpm : {1.0e9, 1.0e300, 601.0}) {
+        PdRunnerConfig config;
+        config.startPatch = false;
+        PdRunner runner(std::move(config));
+        runner.send("fromOF", {"bpm", bpm});
+        EXPECT_EQ(runner.clock().tempo(), BeatClock::maxTempo) << bpm;
+        EXPECT_EQ(mostBeatsInAFrame(runner, 120), 1) << bpm;
+    }
+}
+
+TEST(PdRunner, AStallReportsAFewBeatsNotAMillion) {
+    PdRunnerConfig config;
+    config.startPatch = false;
+    PdRunner runner(std::move(config));
+    runner.send("fromOF", {"bpm", 175});
+    runner.update(1.0e6);
+    EXPECT_EQ(runner.getBangs(), PdRunner::maxBeatsPerUpdate);
 }
 
 } // namespace zm
