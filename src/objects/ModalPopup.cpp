@@ -109,7 +109,8 @@ void ModalPopup::draw() {
     if (const auto white = findSprite("tiles", "white.png"); white && findSheet("tiles")) {
         const Camera& screen = *rt().quibG->camera;
         const Corners all{{0, 0}, {screen.w, 0}, {0, screen.h}, {screen.w, screen.h}};
-        findSheet("tiles")->addCornerTile(*white, all, kLayer, 0, 0, 0, 100);
+        const auto tiles = findSheet("tiles");
+        tiles->addCornerTile(*white, all, tiles->defaultLayer(), 0, 0, 0, 100);
     }
     box->draw();
     body->draw();

@@ -14,7 +14,8 @@ namespace zm {
 /// A message box over everything: the screen dimmed, a rounded panel as tall as its text, and either one
 /// "button_ok.png" that closes it (type "ok") or "button_cancel.png" (closes it and calls onCancel) and
 /// "button_buy.png" (calls onConfirm). It swallows every touch, so nothing beneath it hears one. Shown
-/// with the screen holder's displayModal; drawn on layer 2, the top layer of our sheets.
+/// with the screen holder's displayModal. The dimming, panel and text go on the layer of stretched sprites (the
+/// text's glyphs can go nowhere else), in queue order over the screens beneath; the buttons on kLayer, the top.
 class ModalPopup : public Group {
 public:
     static constexpr int kLayer = 2;

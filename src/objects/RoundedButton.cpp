@@ -93,7 +93,8 @@ void RoundedButton::drawPiece(const std::string& suffix, double x, double y, dou
     for (const auto& camera : drawCameras()) {
         const ScreenBox b = zoomedBox(*camera, {x, y}, pw, ph);
         const Corners corners{{b.x, b.y}, {b.x + b.w, b.y}, {b.x, b.y + b.h}, {b.x + b.w, b.y + b.h}};
-        tiles->addCornerTile(*piece, corners, layer, c.r, c.g, c.b, c.a);
+        // On the layer that stretched sprites (the texts' glyphs among them) use, so the text lies on top.
+        tiles->addCornerTile(*piece, corners, tiles->defaultLayer(), c.r, c.g, c.b, c.a);
     }
 }
 

@@ -11,7 +11,8 @@ namespace zm {
 
 /// A button drawn as a rounded panel of nine "tiles" frames named templateSprite + suffix: four corners
 /// ("_tl_outer.png" ...) at their own size, four edges ("_t.png", "_b.png", "_l.png", "_r.png") stretched
-/// between them and the fill ("_fill.png", else "white.png") over the inside, in the tint. An optional
+/// between them and the fill ("_fill.png", else "white.png") over the inside, in the tint, all on the layer
+/// of stretched sprites so that the texts' glyphs lie on top in queue order. An optional
 /// text is centred across it below the top padding, over a darker copy drawn 1 x r_scale higher. The
 /// texts use the game's font: the panel's own face is not in our atlases.
 class RoundedButton : public Button {

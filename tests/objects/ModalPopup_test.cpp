@@ -69,7 +69,7 @@ TEST(ModalPopup, NothingBeneathHearsATouch) {
     EXPECT_FALSE(popup->touchMoved(2, 2, 0));
     EXPECT_FALSE(popup->touchUp(2, 2, 0));
     popup->draw();
-    EXPECT_GE(s.scene.queuedTiles(ModalPopup::kLayer), 1u); // at least the dimming
+    EXPECT_GE(s.scene.queuedTiles(s.scene.tiles->defaultLayer()), 1u); // at least the dimming
 }
 
 } // namespace

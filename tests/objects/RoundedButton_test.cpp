@@ -32,7 +32,7 @@ TEST(RoundedButton, APanelIsNinePiecesCornersAtTheirSizeEdgesStretched) {
     addPanelFrames(scene);
     RoundedRect panel(100, 50, 40, 30);
     panel.draw();
-    const int layer = panel.layer;
+    const int layer = scene.tiles->defaultLayer();
     ASSERT_EQ(scene.queuedTiles(layer), 9u);
     std::vector<Box> boxes;
     for (std::size_t i = 0; i < 9; ++i) {
@@ -55,7 +55,7 @@ TEST(RoundedButton, WithoutAFillFrameThePanelIsFilledWhite) {
     scene.runtime.sprites["tiles"].erase("rounded_fill.png");
     RoundedRect panel(0, 0, 40, 30);
     panel.draw();
-    EXPECT_EQ(scene.queuedTiles(panel.layer), 9u);
+    EXPECT_EQ(scene.queuedTiles(scene.tiles->defaultLayer()), 9u);
 }
 
 TEST(RoundedButton, TextIsCentredBelowThePaddingOverItsDropAndFollowsTheButton) {
@@ -71,6 +71,9 @@ TEST(RoundedButton, TextIsCentredBelowThePaddingOverItsDropAndFollowsTheButton) 
     button.update();
     EXPECT_DOUBLE_EQ(button.text->pos.x, 30);
     EXPECT_DOUBLE_EQ(button.text->pos.y, 14);
+    button.draw();
+    // The fill (white: no panel frames here), then the drop's two glyphs and the text's, all on one layer.
+    EXPECT_EQ(scene.queuedTiles(scene.tiles->defaultLayer()), 5u);
 }
 
 TEST(RoundedButton, TheCameraVariantIsHitWhereItIsOnScreen) {

@@ -1,5 +1,6 @@
 // Draws a test scene of the widgets through the game's SDL backend and writes it as a PNG:
-//   zm_widgetshot <bundle dir> <output png>
+//   zm_widgetshot <bundle dir> <output png> [gallery]
+// With "gallery", the developer's widget gallery instead.
 // The scene: a labelled menu button, a block of text wrapped over two lines, a plain button, and money rising
 // from three rooms as rent is paid. Needs a display (run it under xvfb-run -a) and the built tiles atlas.
 
@@ -17,6 +18,7 @@
 #include "objects/FancyButton.hpp"
 #include "objects/MultilineString.hpp"
 #include "objects/ParticleHandler.hpp"
+#include "states/WidgetGalleryState.hpp"
 
 #include <cstdio>
 #include <memory>
@@ -58,8 +60,9 @@ std::shared_ptr<Group> buildScene(std::shared_ptr<ParticleHandler>& money) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: zm_widgetshot <bundle dir> <output png>\n");
+    const bool gallery = argc == 4 && std::string(argv[3]) == "gallery";
+    if (argc != 3 && !gallery) {
+        std::fprintf(stderr, "usage: zm_widgetshot <bundle dir> <output png> [gallery]\n");
         return 2;
     }
     Runtime runtime;
@@ -84,13 +87,14 @@ int main(int argc, char** argv) {
     }
 
     std::shared_ptr<ParticleHandler> money;
-    const auto scene = buildScene(money);
+    const std::shared_ptr<Group> scene =
+        gallery ? std::static_pointer_cast<Group>(WidgetGalleryState::create()) : buildScene(money);
     const double r = runtime.screen.r_scale;
     const double step = 1.0 / 60.0;
     for (int frame = 0; frame < 40; ++frame) {
         runtime.quibG->update(frame * step * 1000.0);
         runtime.tweener->update(step);
-        if (frame % 4 == 0) { // rent from one of the rooms, as each pays on its pulse
+        if (money && frame % 4 == 0) { // rent from one of the rooms, as each pays on its pulse
             const int room = (frame / 4) % 3;
             money->particles()->setPosition(80 * r + room * 50 * r, kHeight - 60 * r);
             money->particles()->add(1);
