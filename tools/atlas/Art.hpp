@@ -38,6 +38,9 @@ std::vector<LooseSheet> drawBackdrops();
 /// The two overlay textures, "overlayone" (cardboard) and "overlaytwo" (paper grain).
 std::vector<LooseSheet> drawOverlays();
 
+/// The bundle's sample picture "cute.png" (256 x 256), the image the developer's upload check sends.
+LooseImage drawCutePicture();
+
 /// The "ui" sheet: glyphs "<code>_futura_30.png" and "<code>_futura_40.png" for codes 33 to 126, drawn
 /// from `fontFile`. Throws when the font cannot be loaded.
 LooseSheet drawUi(const std::string& fontFile);

@@ -87,6 +87,28 @@ std::vector<LooseImage> uiGlyphs(const FontFace& font, int size) {
 
 } // namespace
 
+LooseImage drawCutePicture() {
+    Canvas c(256, 256);
+    c.circle(128, 128, 120);
+    c.fillOutlined(Rgb::bytes(255, 190, 220), 8);
+    for (const double x : {88.0, 168.0}) {
+        c.circle(x, 112, 18);
+        c.fill(Canvas::ink());
+        c.circle(x + 6, 105, 6);
+        c.fill(palette::white);
+    }
+    for (const double x : {62.0, 194.0}) {
+        c.ellipse(x, 150, 18, 11);
+        c.fill(Rgb::bytes(250, 120, 160), 0.8);
+    }
+    cairo_new_path(c.cr());
+    cairo_arc(c.cr(), 128, 150, 28, 0.15 * M_PI, 0.85 * M_PI);
+    c.setColor(Canvas::ink());
+    cairo_set_line_width(c.cr(), 8);
+    cairo_stroke(c.cr());
+    return c.finish("cute.png");
+}
+
 std::vector<LooseSheet> drawOverlays() {
     return {{"overlayone", {cardboard()}}, {"overlaytwo", {paper()}}};
 }
