@@ -1,6 +1,6 @@
-// One busy frame of a level: a tower of 150 rooms under attack by 300 fliers and ground runners, or by 300 walkers
-// clinging to it and zapping it, with the full backdrop, updated, drawn and rendered through the recording backend,
-// as the host runs it.
+// One busy frame of a level: a tower of 150 rooms under attack by 300 fliers and ground runners, or by 150, 300 or
+// 600 walkers clinging to it and zapping it, with the full backdrop, updated, drawn and rendered through the recording
+// backend, as the host runs it.
 
 #include "LevelRig.hpp"
 #include "core/Camera.hpp"
@@ -46,8 +46,8 @@ template <class Options> std::vector<std::string_view> classNames(std::span<cons
 
 class StressLevel {
 public:
-    /// attackers: the enemy classes sent at the tower, in turn.
-    explicit StressLevel(std::vector<std::string_view> attackers) : attackers_(std::move(attackers)) {
+    /// attackers: the enemy classes sent at the tower, in turn, count of them at a time.
+    StressLevel(std::vector<std::string_view> attackers, int count) : attackers_(std::move(attackers)), count_(count) {
         std::string error;
         auto options = zm::levelCoreOptions({"zm_bench_stress", std::string(ZM_BUNDLE_DIR) + "/", "4_2", {}}, &error);
         if (!options) {
@@ -69,7 +69,7 @@ public:
     /// Tops the attackers up to their number, then one whole frame.
     void busyFrame() {
         auto& enemies = *play_->enemies;
-        for (int living = enemies.countLiving(); living < kEnemies; ++living) {
+        for (int living = enemies.countLiving(); living < count_; ++living) {
             const std::string_view name = attackers_[static_cast<std::size_t>(next_++) % attackers_.size()];
             if (auto enemy = zm::EnemyRegistry::standard().create(name, 0, 300, *play_->enemyWorld)) {
                 enemies.addRecycle(std::move(enemy));
@@ -117,11 +117,12 @@ private:
     std::unique_ptr<zm::Core> core_;
     std::shared_ptr<zm::PlayState> play_;
     std::vector<std::string_view> attackers_;
+    int count_;
     int next_ = 0;
 };
 
-void runStress(benchmark::State& state, std::vector<std::string_view> attackers) {
-    StressLevel level(std::move(attackers));
+void runStress(benchmark::State& state, std::vector<std::string_view> attackers, int count = kEnemies) {
+    StressLevel level(std::move(attackers), count);
     for (int i = 0; i < 900; ++i) { // let the first attackers reach the tower
         level.busyFrame();
     }
@@ -138,9 +139,12 @@ void BM_StressFrame(benchmark::State& state) {
 BENCHMARK(BM_StressFrame)->Unit(benchmark::kMillisecond)->Iterations(1800)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_StressFrameWalkers(benchmark::State& state) {
-    runStress(state, classNames(zm::kidClasses()));
+    runStress(state, classNames(zm::kidClasses()), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_StressFrameWalkers)
+    ->Arg(150)
+    ->Arg(kEnemies)
+    ->Arg(600)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1800)
     ->Repetitions(5)
