@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -42,26 +43,39 @@ std::string consoleText(const Value& value) {
     }
 }
 
-std::string savePath(const Runtime& rt) {
-    return rt.docRoot + std::string(kSaveFileName);
+std::string savePath(const std::string& docRoot) {
+    return docRoot + std::string(kSaveFileName);
 }
 
-void saveToDocuments(const Runtime& rt, const RecordPtr& data) {
+std::string savePath(const Runtime& rt) {
+    return savePath(rt.docRoot);
+}
+
+void saveToDocuments(const std::string& docRoot, const RecordPtr& data) {
     for (const auto& [key, value] : data->keyed()) {
         say(consoleText(key) + "\t" + consoleText(value));
     }
-    if (rt.docRoot.empty()) {
+    if (docRoot.empty()) {
         say("couldn't save: there is no documents folder");
         return;
     }
     std::error_code error;
-    fs::create_directories(rt.docRoot, error);
+    fs::create_directories(docRoot, error);
     if (error) {
-        say("couldn't save: cannot make the documents folder " + rt.docRoot + ": " + error.message());
+        say("couldn't save: cannot make the documents folder " + docRoot + ": " + error.message());
         return;
     }
-    if (const persistence::StoreResult stored = persistence::store(savePath(rt), Value(data)); !stored) {
+    if (const persistence::StoreResult stored = persistence::store(savePath(docRoot), Value(data)); !stored) {
         say("couldn't save: " + stored.reason);
+    }
+}
+
+// A failure inside a save is reported, never raised: the game goes on, and the old file stays whole.
+void reportingFailure(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        say(std::string("couldn't save: ") + e.what());
     }
 }
 
@@ -144,12 +158,14 @@ void restoreFromDocuments(Runtime& rt) {
 
 } // namespace
 
-void saveGame(Runtime& rt) {
-    try {
+std::function<void()> takeSave(Runtime& rt) {
+    std::function<void()> write = [] {};
+    reportingFailure([&] {
         if (!rt.player) {
             return;
         }
         const RecordPtr data = rt.player->saveTo(Record::make());
+        // The platform's calls belong to the frame thread; its cloud write is a quick local one.
         if (const std::shared_ptr<Platform> platform = connectedPlatform(rt)) {
             std::string error;
             if (!platform->writeCloudFile(kSaveFileName, DataDumper(Value(data)), &error)) {
@@ -157,10 +173,13 @@ void saveGame(Runtime& rt) {
             }
             return;
         }
-        saveToDocuments(rt, data);
-    } catch (const std::exception& e) {
-        say(std::string("couldn't save: ") + e.what());
-    }
+        write = [docRoot = rt.docRoot, data] { reportingFailure([&] { saveToDocuments(docRoot, data); }); };
+    });
+    return write;
+}
+
+void saveGame(Runtime& rt) {
+    takeSave(rt)();
 }
 
 void restoreSave(Runtime& rt) {
@@ -178,6 +197,7 @@ void installPlayerHooks(CoreOptions& options) {
     options.createPlayer = [](Runtime& rt) { rt.player = std::make_shared<PlayerModel>(); };
     options.restoreSave = restoreSave;
     options.saveGame = saveGame;
+    options.takeSave = takeSave;
     options.windowShape = [](const Runtime& rt) -> std::optional<WindowSize> {
         if (!rt.player) {
             return std::nullopt;
