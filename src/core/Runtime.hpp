@@ -29,6 +29,7 @@ class ObjectGroup;
 class Platform;
 class quibComponentManager;
 class quibComponent;
+class AtlasPrefetch;
 struct GameData;
 
 /// Screen metrics, recomputed from the window size whenever it changes.
@@ -67,6 +68,8 @@ struct Runtime {
     /// load it again.
     std::string currentBg;
     std::shared_ptr<quibSpriteSheet> currentSheet;
+    /// The next world's backdrop atlas, decoding ahead of the play screen that needs it.
+    std::shared_ptr<AtlasPrefetch> backdropPrefetch;
     /// Enemy frame lists already turned into sprites of the enemies atlas, by list name; filled on first use
     /// and shared by every enemy that reads the list.
     std::map<std::string, std::vector<std::shared_ptr<quibSprite>>, std::less<>> enemyFrames;

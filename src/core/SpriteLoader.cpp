@@ -5,6 +5,7 @@
 #include "engine/quibSprite.hpp"
 #include "engine/quibSpriteSheet.hpp"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,31 @@ LoadedAtlas spriteLoader(const std::string& bundleRoot, const std::string& name,
 void installAtlas(Runtime& rt, const std::string& key, LoadedAtlas atlas) {
     rt.sheets[key] = std::move(atlas.sheet);
     rt.sprites[key] = std::move(atlas.sprites);
+}
+
+AtlasPrefetch::~AtlasPrefetch() = default;
+
+void AtlasPrefetch::start(const std::string& bundleRoot, const std::string& name) {
+    std::erase_if(dropped_, [](const std::future<LoadedAtlas>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (atlas_.valid() && name_ == name) {
+        return;
+    }
+    if (atlas_.valid()) {
+        dropped_.push_back(std::move(atlas_));
+    }
+    name_ = name;
+    quibSpriteSheet::prepareTextureLoading();
+    atlas_ = std::async(std::launch::async, spriteLoader, bundleRoot, name, "png");
+}
+
+std::optional<LoadedAtlas> AtlasPrefetch::take(const std::string& name) {
+    if (!atlas_.valid() || name_ != name) {
+        return std::nullopt;
+    }
+    name_.clear();
+    return atlas_.get();
 }
 
 bool loadSprites(Runtime& rt, std::string* error) {

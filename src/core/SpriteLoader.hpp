@@ -1,8 +1,11 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zm {
 
@@ -29,5 +32,26 @@ bool loadSprites(Runtime& rt, std::string* error);
 
 /// Puts a loaded atlas into rt.sheets and rt.sprites under key, replacing what was there.
 void installAtlas(Runtime& rt, const std::string& key, LoadedAtlas atlas);
+
+/// An atlas decoded on a worker thread ahead of the frame that needs it, as spriteLoader loads it: a 2048 x 2048
+/// image costs several frames to decode. Holds one atlas at a time. Frame thread only.
+class AtlasPrefetch {
+public:
+    /// Waits for decodes still running.
+    ~AtlasPrefetch();
+
+    /// Starts decoding atlas name from below bundleRoot, unless it is the one already decoding or decoded; the
+    /// one held before is dropped.
+    void start(const std::string& bundleRoot, const std::string& name);
+    /// The atlas name, once decoded (waiting for the worker if it is still at it); nothing when name was not
+    /// started. The atlas is handed over: a second take finds nothing.
+    std::optional<LoadedAtlas> take(const std::string& name);
+
+private:
+    std::string name_;
+    std::future<LoadedAtlas> atlas_;
+    /// Dropped decodes still running: a future of std::async would wait for its decode when destroyed.
+    std::vector<std::future<LoadedAtlas>> dropped_;
+};
 
 } // namespace zm
