@@ -74,7 +74,7 @@ bool Core::startUp(std::string* error) {
 
     rt.screen.retina = true;
     std::string atlasError;
-    if (!loadSprites(rt, &atlasError)) {
+    if (!loadSprites(rt, &atlasError, options_.startupAtlases.get())) {
         std::printf("start-up stopped: %s\n", atlasError.c_str());
         if (error) {
             *error = atlasError;

@@ -18,6 +18,7 @@ namespace zm {
 
 class SceneNode;
 class Platform;
+class AtlasPrefetch;
 
 /// A window size in pixels.
 struct WindowSize {
@@ -43,6 +44,9 @@ struct CoreOptions {
     std::function<std::shared_ptr<SceneNode>()> titleScreen;
     /// The online services; null: the never-connected one.
     std::shared_ptr<Platform> platform;
+    /// The start-up atlases, already decoding (the game starts them before it opens its window, which takes as
+    /// long); null: start-up decodes them itself.
+    std::shared_ptr<AtlasPrefetch> startupAtlases;
 
     // The player's progress is the game's: start-up reaches it only through these hooks. Null: no player.
 

@@ -5,6 +5,7 @@
 #include "engine/quibSprite.hpp"
 #include "engine/quibSpriteSheet.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -100,31 +101,43 @@ void AtlasPrefetch::start(const std::string& bundleRoot, const std::string& name
     std::erase_if(dropped_, [](const std::future<LoadedAtlas>& f) {
         return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    if (atlas_.valid() && name_ == name) {
+    if (std::any_of(held_.begin(), held_.end(), [&name](const Held& h) { return h.name == name; })) {
         return;
     }
-    if (atlas_.valid()) {
-        dropped_.push_back(std::move(atlas_));
-    }
-    name_ = name;
     quibSpriteSheet::prepareTextureLoading();
-    atlas_ = std::async(std::launch::async, spriteLoader, bundleRoot, name, "png");
+    held_.push_back({name, std::async(std::launch::async, spriteLoader, bundleRoot, name, "png")});
 }
 
 std::optional<LoadedAtlas> AtlasPrefetch::take(const std::string& name) {
-    if (!atlas_.valid() || name_ != name) {
+    const auto it = std::find_if(held_.begin(), held_.end(), [&name](const Held& h) { return h.name == name; });
+    if (it == held_.end()) {
         return std::nullopt;
     }
-    name_.clear();
-    return atlas_.get();
+    std::future<LoadedAtlas> atlas = std::move(it->atlas);
+    held_.erase(it);
+    return atlas.get();
 }
 
-bool loadSprites(Runtime& rt, std::string* error) {
+void AtlasPrefetch::keepOnly(const std::string& name) {
+    for (Held& h : held_) {
+        if (h.name != name) {
+            dropped_.push_back(std::move(h.atlas));
+        }
+    }
+    std::erase_if(held_, [&name](const Held& h) { return h.name != name; });
+}
+
+bool loadSprites(Runtime& rt, std::string* error, AtlasPrefetch* decoded) {
     // The two atlases decode on two threads: their images are most of start-up's time.
     quibSpriteSheet::prepareTextureLoading();
-    std::future<LoadedAtlas> enemies = std::async(std::launch::async, spriteLoader, rt.bundleRoot, "enemies", "png");
-    LoadedAtlas atlases[] = {spriteLoader(rt.bundleRoot, "tiles"), enemies.get()};
-    const char* names[] = {"tiles", "enemies"};
+    std::optional<LoadedAtlas> ready[] = {decoded ? decoded->take("tiles") : std::nullopt,
+                                          decoded ? decoded->take("enemies") : std::nullopt};
+    std::future<LoadedAtlas> enemies;
+    if (!ready[1]) {
+        enemies = std::async(std::launch::async, spriteLoader, rt.bundleRoot, "enemies", "png");
+    }
+    LoadedAtlas atlases[] = {ready[0] ? std::move(*ready[0]) : spriteLoader(rt.bundleRoot, "tiles"),
+                             ready[1] ? std::move(*ready[1]) : enemies.get()};
     for (int i = 0; i < 2; ++i) {
         if (!atlases[i].ok()) {
             if (error) {
@@ -135,7 +148,7 @@ bool loadSprites(Runtime& rt, std::string* error) {
     }
     for (int i = 0; i < 2; ++i) {
         atlases[i].sheet->setBlendMode(1);
-        installAtlas(rt, names[i], std::move(atlases[i]));
+        installAtlas(rt, kStartupAtlases[i], std::move(atlases[i]));
     }
     rt.mainbg.clear();
     return true;

@@ -67,6 +67,7 @@ void prefetchBackdrop(const World& world) {
     if (!runtime.backdropPrefetch) {
         runtime.backdropPrefetch = std::make_shared<AtlasPrefetch>();
     }
+    runtime.backdropPrefetch->keepOnly(world.bgSheetName); // one backdrop at a time: each is 16 MB
     runtime.backdropPrefetch->start(runtime.bundleRoot, world.bgSheetName);
 }
 
