@@ -9,9 +9,7 @@
 #include "core/EventScript.hpp"
 #include "core/WrapperState.hpp"
 #include "data/GameData.hpp"
-#include "engine/RecordingBackend.hpp"
 #include "engine/quibGraphics.hpp"
-#include "engine/quibRenderer.hpp"
 #include "models/PlayerModel.hpp"
 #include "models/SaveGame.hpp"
 #include "states/LevelSelectState.hpp"
@@ -112,15 +110,7 @@ private:
         }
     }
 
-    void frame() {
-        graphics_->clock().beginFrame();
-        core_->update(graphics_->getMillis());
-        core_->draw();
-        auto& backend = static_cast<zm::RecordingBackend&>(graphics_->backend());
-        backend.beginFrame(graphics_->backgroundColor());
-        core_->runtime().render->render(backend);
-        backend.endFrame();
-    }
+    void frame() { zm::headlessFrame(*graphics_, *core_); }
 
     std::filesystem::path docs_;
     std::shared_ptr<zm::quibGraphics> graphics_;

@@ -82,15 +82,7 @@ public:
     int livingEnemies() const { return play_->enemies->countLiving(); }
 
 private:
-    void frame() {
-        graphics_->clock().beginFrame();
-        core_->update(graphics_->getMillis());
-        core_->draw();
-        auto& backend = static_cast<zm::RecordingBackend&>(graphics_->backend());
-        backend.beginFrame(graphics_->backgroundColor());
-        core_->runtime().render->render(backend);
-        backend.endFrame();
-    }
+    void frame() { zm::headlessFrame(*graphics_, *core_); }
 
     // Ten rooms across, fifteen floors up, on the hotel; too tough to fall, so the tower stays whole.
     void buildTower() {
