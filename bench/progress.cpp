@@ -1,7 +1,9 @@
 // The save that every unlock and new best score makes: the player's save data as text, the whole write to the
-// documents folder (temporary file, flush to the disk, rename), and reading it back at start-up.
+// documents folder (temporary file, flush to the disk, rename), what a frame pays for it now that the write runs
+// on a thread of its own, and reading it back at start-up.
 #include "core/DataDumper.hpp"
 #include "core/Runtime.hpp"
+#include "core/SaveQueue.hpp"
 #include "core/persistence.hpp"
 #include "engine/Platform.hpp"
 #include "models/PlayerModel.hpp"
@@ -62,22 +64,52 @@ void BM_SaveText(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveText);
 
-// The console lines of each save go to /dev/null while it runs.
+// Sends the console lines of each save to /dev/null while it lives.
+class QuietConsole {
+public:
+    QuietConsole() {
+        std::fflush(stdout);
+        ::dup2(null_, STDOUT_FILENO);
+    }
+    ~QuietConsole() {
+        std::fflush(stdout);
+        ::dup2(console_, STDOUT_FILENO);
+        ::close(console_);
+        ::close(null_);
+    }
+    QuietConsole(const QuietConsole&) = delete;
+    QuietConsole& operator=(const QuietConsole&) = delete;
+
+private:
+    int console_ = ::dup(STDOUT_FILENO);
+    int null_ = ::open("/dev/null", O_WRONLY);
+};
+
+// The whole save on the frame thread, as every write once made it.
 void BM_SaveToDocuments(benchmark::State& state) {
     SaveBench bench;
-    std::fflush(stdout);
-    const int console = ::dup(STDOUT_FILENO);
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, STDOUT_FILENO);
+    const QuietConsole quiet;
     for (auto _ : state) {
         saveGame(bench.runtime);
     }
-    std::fflush(stdout);
-    ::dup2(console, STDOUT_FILENO);
-    ::close(console);
-    ::close(null);
 }
 BENCHMARK(BM_SaveToDocuments)->Unit(benchmark::kMicrosecond);
+
+// What a frame pays now: a level that offers three new rooms asks three times; the end of the frame takes one
+// save and hands its write to the writer thread.
+void BM_SaveAtTheEndOfAFrame(benchmark::State& state) {
+    SaveBench bench;
+    const QuietConsole quiet;
+    SaveQueue saves([&bench] { return takeSave(bench.runtime); });
+    for (auto _ : state) {
+        for (int i = 0; i < 3; ++i) {
+            saves.request();
+        }
+        saves.endFrame();
+    }
+    saves.finish(); // after the timed loop
+}
+BENCHMARK(BM_SaveAtTheEndOfAFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadSave(benchmark::State& state) {
     SaveBench bench;

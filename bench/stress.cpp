@@ -1,6 +1,6 @@
-// One busy frame of a level: a tower of 150 rooms under attack by 300 fliers and ground runners, or by 300 walkers
-// clinging to it and zapping it, or by one boss and 100 fliers, with the full backdrop, updated, drawn and rendered
-// through the recording backend, as the host runs it.
+// One busy frame of a level: a tower of 150 rooms under attack by 300 fliers and ground runners, or by 150, 300 or
+// 600 walkers clinging to it and zapping it, or by one boss and 100 fliers, with the full backdrop, updated, drawn
+// and rendered through the recording backend, as the host runs it.
 
 #include "LevelRig.hpp"
 #include "core/Camera.hpp"
@@ -91,15 +91,7 @@ public:
     int livingEnemies() const { return play_->enemies->countLiving(); }
 
 private:
-    void frame() {
-        graphics_->clock().beginFrame();
-        core_->update(graphics_->getMillis());
-        core_->draw();
-        auto& backend = static_cast<zm::RecordingBackend&>(graphics_->backend());
-        backend.beginFrame(graphics_->backgroundColor());
-        core_->runtime().render->render(backend);
-        backend.endFrame();
-    }
+    void frame() { zm::headlessFrame(*graphics_, *core_); }
 
     // Ten rooms across, fifteen floors up, on the hotel; too tough to fall, so the tower stays whole.
     void buildTower() {
@@ -151,9 +143,12 @@ void BM_StressFrame(benchmark::State& state) {
 BENCHMARK(BM_StressFrame)->Unit(benchmark::kMillisecond)->Iterations(1800)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_StressFrameWalkers(benchmark::State& state) {
-    runStress(state, classNames(zm::kidClasses()));
+    runStress(state, classNames(zm::kidClasses()), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_StressFrameWalkers)
+    ->Arg(150)
+    ->Arg(kEnemies)
+    ->Arg(600)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1800)
     ->Repetitions(5)

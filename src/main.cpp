@@ -1,5 +1,6 @@
 #include "core/Core.hpp"
 #include "core/EventScript.hpp"
+#include "core/SpriteLoader.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelRecord.hpp"
 #include "engine/CommandLine.hpp"
@@ -98,6 +99,11 @@ int main(int argc, char** argv) {
         core.fallbackScreen = [] { return zm::TitleScreenState::create(nullptr); };
     }
 
+    // The atlases decode while the window opens: each takes most of start-up's time.
+    core.startupAtlases = std::make_shared<zm::AtlasPrefetch>();
+    for (const char* atlas : zm::kStartupAtlases) {
+        core.startupAtlases->start(core.bundleRoot, atlas);
+    }
     std::shared_ptr<zm::quibGraphics> graphics = openGraphics(options);
     if (graphics == nullptr) {
         return 1;

@@ -105,7 +105,7 @@ bool Core::startUp(std::string* error) {
 
     rt.screen.retina = true;
     std::string atlasError;
-    if (!loadSprites(rt, &atlasError)) {
+    if (!loadSprites(rt, &atlasError, options_.startupAtlases.get())) {
         std::printf("start-up stopped: %s\n", atlasError.c_str());
         if (error) {
             *error = atlasError;
@@ -133,7 +133,10 @@ bool Core::startUp(std::string* error) {
         return true;
     });
     rt.mainState = std::make_shared<WrapperState>(std::make_shared<Group>());
-    if (options_.saveGame) {
+    if (options_.takeSave) {
+        saves_ = std::make_unique<SaveQueue>([this] { return options_.takeSave(runtime_); });
+        rt.saveHandler = [queue = saves_.get()] { queue->request(); };
+    } else if (options_.saveGame) {
         rt.saveHandler = [this] { options_.saveGame(runtime_); };
     }
     rt.random.seed(static_cast<std::uint64_t>(rt.bg->getMillis()));
@@ -257,6 +260,9 @@ void Core::update(double tMs) {
         rt.bg->setDebugLine("touch count " + std::to_string(router_.dragCount()));
     }
     router_.endFrame();
+    if (saves_) {
+        saves_->endFrame();
+    }
 }
 
 void Core::draw() {
@@ -301,6 +307,13 @@ void Core::gotFocus() {
 
 void Core::exit() {
     runtime_.saveHandler();
+    finishSaves();
+}
+
+void Core::finishSaves() {
+    if (saves_) {
+        saves_->finish();
+    }
 }
 
 } // namespace zm

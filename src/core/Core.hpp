@@ -4,6 +4,7 @@
 #include "core/PdLink.hpp"
 #include "core/PointerRouter.hpp"
 #include "core/Runtime.hpp"
+#include "core/SaveQueue.hpp"
 #include "engine/EngineCallbacks.hpp"
 
 #include <cstdio>
@@ -17,6 +18,7 @@ namespace zm {
 
 class SceneNode;
 class Platform;
+class AtlasPrefetch;
 
 /// A window size in pixels.
 struct WindowSize {
@@ -45,6 +47,9 @@ struct CoreOptions {
     std::function<std::shared_ptr<SceneNode>()> fallbackScreen;
     /// The online services; null: the never-connected one.
     std::shared_ptr<Platform> platform;
+    /// The start-up atlases, already decoding (the game starts them before it opens its window, which takes as
+    /// long); null: start-up decodes them itself.
+    std::shared_ptr<AtlasPrefetch> startupAtlases;
 
     // The player's progress is the game's: start-up reaches it only through these hooks. Null: no player.
 
@@ -56,6 +61,10 @@ struct CoreOptions {
     /// Writes the save file. Installed as rt.saveHandler at the end of start-up, so writes made while the
     /// player is built and restored save nothing. Must not throw.
     std::function<void(Runtime&)> saveGame;
+    /// Takes the save data on the frame thread and returns the write that stores it. When set it serves in
+    /// saveGame's place: the saves asked for in one frame become one, taken at the end of the frame and written
+    /// on a thread of its own, and exit() waits for the writes. Must not throw.
+    std::function<std::function<void()>(Runtime&)> takeSave;
     /// The size the window is held at, or nothing (full screen); asked at start-up and at the end of every
     /// frame, so a window resized by hand returns to it.
     std::function<std::optional<WindowSize>(const Runtime&)> windowShape;
@@ -84,7 +93,10 @@ public:
     void keyPressed(int key) override;
     void droppedFile(const std::string& path) override;
     void gotFocus() override;
+    /// Saves, and waits until every save is written.
     void exit() override;
+    /// Takes a save asked for in this frame and waits until every save is written (tests read the file then).
+    void finishSaves();
 
     /// Recomputes the screen metrics from the window and gives quibG a fresh main camera.
     void buildScreenInfo();
@@ -104,6 +116,8 @@ private:
     long frame_ = 0;
     std::size_t nextScripted_ = 0;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> messageLog_{nullptr, &std::fclose};
+    /// Last, so its writes finish before anything else goes.
+    std::unique_ptr<SaveQueue> saves_;
 };
 
 } // namespace zm

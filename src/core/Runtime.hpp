@@ -3,6 +3,7 @@
 #include "core/KeySubscriptions.hpp"
 #include "core/Tasks.hpp"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,6 +30,7 @@ class ObjectGroup;
 class Platform;
 class quibComponentManager;
 class quibComponent;
+class AtlasPrefetch;
 struct GameData;
 
 /// Screen metrics, recomputed from the window size whenever it changes.
@@ -58,8 +60,9 @@ struct Runtime {
     /// The engine's exit slot: writes the save file. A no-op until start-up installs the save handler,
     /// so the player model's early writes save nothing.
     std::function<void()> saveHandler = [] {};
-    /// The last save failed and said so; further failures stay quiet until a save works again.
-    bool saveFailureReported = false;
+    /// The last save failed and said so; further failures stay quiet until a save works again. Shared with the
+    /// save thread's writes.
+    std::shared_ptr<std::atomic<bool>> saveFailureReported = std::make_shared<std::atomic<bool>>(false);
     /// Components the frame loop steps after the screens: made by the first play screen.
     std::shared_ptr<quibComponentManager> zmComponentManager;
     /// The latest play screen's physics world, as registered with the component manager.
@@ -69,6 +72,8 @@ struct Runtime {
     /// load it again.
     std::string currentBg;
     std::shared_ptr<quibSpriteSheet> currentSheet;
+    /// The next world's backdrop atlas, decoding ahead of the play screen that needs it.
+    std::shared_ptr<AtlasPrefetch> backdropPrefetch;
     /// Enemy frame lists already turned into sprites of the enemies atlas, by list name; filled on first use
     /// and shared by every enemy that reads the list.
     std::map<std::string, std::vector<std::shared_ptr<quibSprite>>, std::less<>> enemyFrames;

@@ -7,6 +7,8 @@
 #include "engine/quibSprite.hpp"
 #include "engine/quibSpriteSheet.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <future>
 
@@ -75,17 +77,60 @@ void installAtlas(Runtime& rt, const std::string& key, LoadedAtlas atlas) {
     rt.sprites[key] = std::move(atlas.sprites);
 }
 
-bool loadSprites(Runtime& rt, std::string* error) {
+namespace {
+
+LoadedAtlas decodeOnWorker(const std::string& bundleRoot, const std::string& name) {
+    LoadedAtlas atlas = spriteLoader(bundleRoot, name);
+    // The decoder's error text of a bad image would outlive this thread.
+    quibSpriteSheet::finishTextureLoadingOnThisThread();
+    return atlas;
+}
+
+} // namespace
+
+AtlasPrefetch::~AtlasPrefetch() = default;
+
+void AtlasPrefetch::start(const std::string& bundleRoot, const std::string& name) {
+    std::erase_if(dropped_, [](const std::future<LoadedAtlas>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (std::any_of(held_.begin(), held_.end(), [&name](const Held& h) { return h.name == name; })) {
+        return;
+    }
+    quibSpriteSheet::prepareTextureLoading();
+    held_.push_back({name, std::async(std::launch::async, decodeOnWorker, bundleRoot, name)});
+}
+
+std::optional<LoadedAtlas> AtlasPrefetch::take(const std::string& name) {
+    const auto it = std::find_if(held_.begin(), held_.end(), [&name](const Held& h) { return h.name == name; });
+    if (it == held_.end()) {
+        return std::nullopt;
+    }
+    std::future<LoadedAtlas> atlas = std::move(it->atlas);
+    held_.erase(it);
+    return atlas.get();
+}
+
+void AtlasPrefetch::keepOnly(const std::string& name) {
+    for (Held& h : held_) {
+        if (h.name != name) {
+            dropped_.push_back(std::move(h.atlas));
+        }
+    }
+    std::erase_if(held_, [&name](const Held& h) { return h.name != name; });
+}
+
+bool loadSprites(Runtime& rt, std::string* error, AtlasPrefetch* decoded) {
     // The two atlases decode on two threads: their images are most of start-up's time.
     quibSpriteSheet::prepareTextureLoading();
-    std::future<LoadedAtlas> enemies = std::async(std::launch::async, [root = rt.bundleRoot] {
-        LoadedAtlas atlas = spriteLoader(root, "enemies");
-        // The decoder's error text of a bad image would outlive this thread.
-        quibSpriteSheet::finishTextureLoadingOnThisThread();
-        return atlas;
-    });
-    LoadedAtlas atlases[] = {spriteLoader(rt.bundleRoot, "tiles"), enemies.get()};
-    const char* names[] = {"tiles", "enemies"};
+    std::optional<LoadedAtlas> ready[] = {decoded ? decoded->take("tiles") : std::nullopt,
+                                          decoded ? decoded->take("enemies") : std::nullopt};
+    std::future<LoadedAtlas> enemies;
+    if (!ready[1]) {
+        enemies = std::async(std::launch::async, decodeOnWorker, rt.bundleRoot, std::string("enemies"));
+    }
+    LoadedAtlas atlases[] = {ready[0] ? std::move(*ready[0]) : spriteLoader(rt.bundleRoot, "tiles"),
+                             ready[1] ? std::move(*ready[1]) : enemies.get()};
     for (int i = 0; i < 2; ++i) {
         if (!atlases[i].ok()) {
             if (error) {
@@ -96,7 +141,7 @@ bool loadSprites(Runtime& rt, std::string* error) {
     }
     for (int i = 0; i < 2; ++i) {
         atlases[i].sheet->setBlendMode(1);
-        installAtlas(rt, names[i], std::move(atlases[i]));
+        installAtlas(rt, kStartupAtlases[i], std::move(atlases[i]));
     }
     rt.mainbg.clear();
     return true;

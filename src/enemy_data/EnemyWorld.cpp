@@ -22,6 +22,26 @@ TowerLimits EnemyWorld::spawnLimits() {
     return *lastLimits_;
 }
 
+const RoomGrid& EnemyWorld::roomGrid() {
+    const Group& list = rooms();
+    const double now = rt().quibG ? rt().quibG->last_t : 0.0;
+    if (gridStale_ || now != gridTime_ || list.members.size() != gridRooms_) {
+        grid_.build(list);
+        gridStale_ = false;
+        gridTime_ = now;
+        gridRooms_ = list.members.size();
+    }
+    return grid_;
+}
+
+void EnemyWorld::roomsNear(const Rectangle& r, std::vector<std::size_t>& out) {
+    roomGrid().touching(r, out);
+}
+
+std::shared_ptr<SceneNode> EnemyWorld::nearestLivingRoom(const Vec2& point) {
+    return roomGrid().nearestLiving(rooms(), point);
+}
+
 double EnemyWorld::groundLine() const {
     return rt().quibG->camera->h;
 }

@@ -1,17 +1,21 @@
 #pragma once
 
 #include "core/SceneNode.hpp"
+#include "enemy_data/RoomGrid.hpp"
 #include "states/TowerLimits.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace zm {
 
 class Group;
 class Object;
 class QuibBox2d;
+class Rectangle;
 
 /// What the enemies of a level reach of its play screen, and nothing else: the screen implements it and hands
 /// itself to every enemy it spawns. Lives as long as every enemy of the level.
@@ -55,8 +59,24 @@ public:
     /// room's own box), because a spawn needs corners to stand on.
     TowerLimits spawnLimits();
 
+    /// Appends to out, in list order, the indices in rooms() of the rooms whose rectangles may touch r; every
+    /// room that touches r is among them.
+    void roomsNear(const Rectangle& r, std::vector<std::size_t>& out);
+    /// The living room whose centre is nearest to point; on equal distances the earlier room in rooms(). Null
+    /// while no room lives.
+    std::shared_ptr<SceneNode> nearestLivingRoom(const Vec2& point);
+    /// Tells the world that a room was built or moved since the last frame began, so that the next question
+    /// about rooms looks at the list again. A new frame or a longer list does so by itself.
+    void roomsChanged() { gridStale_ = true; }
+
 private:
+    const RoomGrid& roomGrid();
+
     std::optional<TowerLimits> lastLimits_;
+    RoomGrid grid_;
+    bool gridStale_ = true;
+    double gridTime_ = 0.0;
+    std::size_t gridRooms_ = 0;
 };
 
 /// Sends selector with 1 to the audio patch, when there is one.

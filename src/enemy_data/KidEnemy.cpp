@@ -12,6 +12,7 @@
 #include "objects/Effects.hpp"
 #include "objects/ParticleHandler.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -197,21 +198,7 @@ std::shared_ptr<SceneNode> KidEnemy::keepOrChooseNearestRoom() {
 }
 
 std::shared_ptr<SceneNode> KidEnemy::nearestLivingRoom() const {
-    const Vec2 c = center();
-    std::shared_ptr<SceneNode> nearest;
-    double best = std::numeric_limits<double>::infinity();
-    for (const std::shared_ptr<SceneNode>& node : world->rooms().members) {
-        const Object* room = objectOf(node);
-        if (!room || !room->alive) {
-            continue;
-        }
-        const double d = room->center().distance(c);
-        if (d < best) {
-            best = d;
-            nearest = node;
-        }
-    }
-    return nearest;
+    return world->nearestLivingRoom(center());
 }
 
 void KidEnemy::runToward(double x) {
@@ -237,17 +224,30 @@ void KidEnemy::moveAndLand() {
 }
 
 void KidEnemy::separateFromRooms() {
+    // The rooms in list order, as a walk of the whole list meets them; only those near the walker can touch it,
+    // and once a separation moves it the rooms near its new place are asked for again.
     const std::vector<std::shared_ptr<SceneNode>>& rooms = world->rooms().members;
-    for (std::size_t i = 0; i < rooms.size(); ++i) {
-        const std::shared_ptr<SceneNode> node = rooms[i];
-        Object* room = node->asObject();
+    nearRooms_.clear();
+    world->roomsNear(*this, nearRooms_);
+    std::size_t k = 0;
+    while (k < nearRooms_.size()) {
+        const std::size_t i = nearRooms_[k++];
+        Object* room = i < rooms.size() && rooms[i] ? rooms[i]->asObject() : nullptr;
         if (!room || !room->alive || !doesRectangleTouch(*room)) {
             continue;
         }
         const std::size_t met = touching.other.size();
+        const Vec2 before = pos;
         Object::separate(*this, *room);
         if (touching.other.size() > met) {
-            touchedRooms_.push_back(node);
+            touchedRooms_.push_back(rooms[i]);
+        }
+        if (pos.x != before.x || pos.y != before.y) {
+            nearRooms_.clear();
+            world->roomsNear(*this, nearRooms_);
+            const auto later = std::upper_bound(nearRooms_.begin(), nearRooms_.end(), i);
+            nearRooms_.erase(nearRooms_.begin(), later);
+            k = 0;
         }
     }
 }

@@ -104,6 +104,8 @@ private:
     bool hitShown_ = false;
     /// Rooms met by the last separation, in order; held weakly, as a room may be gone by the time they are read.
     std::vector<std::weak_ptr<SceneNode>> touchedRooms_;
+    /// The list indices of the rooms near the walker, kept to spare an allocation every frame.
+    std::vector<std::size_t> nearRooms_;
 };
 
 /// An alien: walks toward the nearest room, stops within 120 × r_scale of any room's centre and zaps that room

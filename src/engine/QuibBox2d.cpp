@@ -17,9 +17,10 @@ float meters(double pixels) {
     return static_cast<float>(pixels / kPixelsPerMeter);
 }
 
-// Kind 0 meets only kind 1; kind 1 meets both.
-constexpr std::uint16_t kCategory[2] = {0x0001, 0x0002};
-constexpr std::uint16_t kMask[2] = {0x0002, 0x0003};
+// Kind 0 (still things) and kind 2 (the player's shots) meet only kind 1 (enemies and their shots); two enemies
+// never meet, so a crowd of them costs the broad phase nothing.
+constexpr std::uint16_t kCategory[kBodyKinds] = {0x0001, 0x0002, 0x0004};
+constexpr std::uint16_t kMask[kBodyKinds] = {0x0002, 0x0005, 0x0002};
 
 struct BodyRecord {
     b2Body* body = nullptr;
@@ -116,7 +117,7 @@ int QuibBox2d::bodyCount() const {
 
 QuibBox2dRect::QuibBox2dRect(const std::shared_ptr<QuibBox2d>& world, double cx, double cy, double hw, double hh,
                              int kind, double density, double friction, bool sensor, BodyMotion motion)
-    : world_(world), kind_(kind == 1 ? 1 : 0) {
+    : world_(world), kind_(kind >= 0 && kind < kBodyKinds ? kind : 0) {
     if (!world) {
         destroyRequested_ = true;
         return;

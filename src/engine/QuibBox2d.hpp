@@ -14,8 +14,9 @@ using ContactCallback = std::function<void(const std::shared_ptr<void>& a, const
 /// A physics world used only to report contacts: every body is a sensor that its owner moves by hand; no
 /// force, motion or collision response is used. One per play screen, stepped by the component manager.
 ///
-/// Reports. Every pair involving a body of kind 1 is reported once when it begins touching and once when it
-/// stops, also when one of the two is destroyed while touching. Pairs of two kind-0 bodies are never reported.
+/// Reports. Every pair of a kind-1 body with a body of kind 0 or 2 is reported once when it begins touching and
+/// once when it stops, also when one of the two is destroyed while touching. No other pair is reported: two
+/// enemies, two still things or two of the player's shots never make a contact.
 /// Reports are gathered during the step and dispatched after it, in the order they arose; bodies asked to be
 /// destroyed are destroyed only after the dispatch (and their end reports dispatched in the same step).
 ///
@@ -43,6 +44,9 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+/// Body kinds: 0 rooms and mines, 1 enemies and their projectiles, 2 the player's shots.
+inline constexpr int kBodyKinds = 3;
+
 /// How a body moves: rooms stand still; everything that moves is dynamic, or it would report nothing
 /// against rooms.
 enum class BodyMotion { Static, Dynamic };
@@ -51,8 +55,8 @@ enum class BodyMotion { Static, Dynamic };
 class QuibBox2dRect {
 public:
     /// A body centred on (cx, cy) with half extents hw and hh (pixels). kind 0 for rooms and mines, 1 for
-    /// enemies, their projectiles and the player's shots. The game makes every body a sensor (sensor true):
-    /// density and friction then only give a dynamic body its mass.
+    /// enemies and their projectiles, 2 for the player's shots (any other value counts as 0). The game makes every body
+    /// a sensor (sensor true): density and friction then only give a dynamic body its mass.
     QuibBox2dRect(const std::shared_ptr<QuibBox2d>& world, double cx, double cy, double hw, double hh, int kind,
                   double density = 0.4, double friction = 0.4, bool sensor = true,
                   BodyMotion motion = BodyMotion::Dynamic);

@@ -8,10 +8,12 @@
 #include "models/PlayerModel.hpp"
 #include "models/SaveFields.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -43,27 +45,49 @@ std::string consoleText(const Value& value) {
     }
 }
 
+std::string savePath(const std::string& docRoot) {
+    return docRoot + std::string(kSaveFileName);
+}
+
 std::string savePath(const Runtime& rt) {
-    return rt.docRoot + std::string(kSaveFileName);
+    return savePath(rt.docRoot);
 }
 
 // Writes the save file; the console line that tells why it could not be written, or nothing.
-std::optional<std::string> saveToDocuments(const Runtime& rt, const RecordPtr& data) {
+std::optional<std::string> saveToDocuments(const std::string& docRoot, const RecordPtr& data) {
     for (const auto& [key, value] : data->keyed()) {
         say(consoleText(key) + "\t" + consoleText(value));
     }
-    if (rt.docRoot.empty()) {
+    if (docRoot.empty()) {
         return "couldn't save: there is no documents folder";
     }
     std::error_code error;
-    fs::create_directories(rt.docRoot, error);
+    fs::create_directories(docRoot, error);
     if (error) {
-        return "couldn't save: cannot make the documents folder " + rt.docRoot + ": " + error.message();
+        return "couldn't save: cannot make the documents folder " + docRoot + ": " + error.message();
     }
-    if (const persistence::StoreResult stored = persistence::store(savePath(rt), Value(data)); !stored) {
+    if (const persistence::StoreResult stored = persistence::store(savePath(docRoot), Value(data)); !stored) {
         return "couldn't save: " + stored.reason;
     }
     return std::nullopt;
+}
+
+// One report for a run of failures: a save is tried at every unlock, and each would say the same. Saves are
+// written on the save thread, one at a time, so the flag is only ever touched by one writer at once.
+void reportOutcome(std::atomic<bool>& failureReported, const std::optional<std::string>& failure) {
+    if (failure && !failureReported.load()) {
+        say(*failure);
+    }
+    failureReported.store(failure.has_value());
+}
+
+// A failure inside a save is reported, never raised: the game goes on, and the old file stays whole.
+std::optional<std::string> failureOf(const std::function<std::optional<std::string>()>& work) {
+    try {
+        return work();
+    } catch (const std::exception& e) {
+        return std::string("couldn't save: ") + e.what();
+    }
 }
 
 // Where a save that could not be read (in whole or in part) was kept, or why it could not be.
@@ -181,29 +205,35 @@ void restoreFromDocuments(Runtime& rt) {
 
 } // namespace
 
-void saveGame(Runtime& rt) {
-    std::optional<std::string> failure;
-    try {
+std::function<void()> takeSave(Runtime& rt) {
+    std::function<void()> write = [] {};
+    const std::shared_ptr<std::atomic<bool>> reported = rt.saveFailureReported;
+    const std::optional<std::string> failure = failureOf([&]() -> std::optional<std::string> {
         if (!rt.player) {
-            return;
+            return std::nullopt;
         }
         const RecordPtr data = rt.player->saveTo(Record::make());
+        // The platform's calls belong to the frame thread; its cloud write is a quick local one.
         if (const std::shared_ptr<Platform> platform = connectedPlatform(rt)) {
             std::string error;
             if (!platform->writeCloudFile(kSaveFileName, DataDumper(Value(data)), &error)) {
-                failure = "couldn't save to the cloud file " + std::string(kSaveFileName) + ": " + error;
+                return "couldn't save to the cloud file " + std::string(kSaveFileName) + ": " + error;
             }
-        } else {
-            failure = saveToDocuments(rt, data);
+            return std::nullopt;
         }
-    } catch (const std::exception& e) {
-        failure = std::string("couldn't save: ") + e.what();
+        write = [docRoot = rt.docRoot, data, reported] {
+            reportOutcome(*reported, failureOf([&] { return saveToDocuments(docRoot, data); }));
+        };
+        return std::nullopt;
+    });
+    if (failure) {
+        reportOutcome(*reported, failure);
     }
-    // One report for a run of failures: a save is tried at every unlock, and each would say the same.
-    if (failure && !rt.saveFailureReported) {
-        say(*failure);
-    }
-    rt.saveFailureReported = failure.has_value();
+    return write;
+}
+
+void saveGame(Runtime& rt) {
+    takeSave(rt)();
 }
 
 void restoreSave(Runtime& rt) {
@@ -221,6 +251,7 @@ void installPlayerHooks(CoreOptions& options) {
     options.createPlayer = [](Runtime& rt) { rt.player = std::make_shared<PlayerModel>(); };
     options.restoreSave = restoreSave;
     options.saveGame = saveGame;
+    options.takeSave = takeSave;
     options.windowShape = [](const Runtime& rt) -> std::optional<WindowSize> {
         if (!rt.player) {
             return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@ inline constexpr std::string_view kUnreadableSuffix = ".unreadable";
 /// else to kSaveFileName in rt.docRoot, creating the folder when it is missing. A save that fails is reported
 /// on the console and the game goes on; the old file stays whole. Never throws.
 void saveGame(Runtime& rt);
+
+/// The save routine in two halves, for saving off the frame thread: takes the player's save data now and returns
+/// the write that stores it in the documents folder as saveGame does (a cloud file is written at once, and the
+/// write does nothing). The write touches nothing of rt and may run on another thread; failures of either half
+/// are reported on the console, never thrown.
+std::function<void()> takeSave(Runtime& rt);
 
 /// Reads the save file (cloud or documents folder, as saveGame writes it) into rt.player. Without a file, or
 /// with one that cannot be read, the console shows "couldn't find file" and the player keeps its defaults; an

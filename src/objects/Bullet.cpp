@@ -87,7 +87,7 @@ Bullet::Bullet(const std::string& frame, double x, double y, std::optional<doubl
 }
 
 void Bullet::makeBody(const std::shared_ptr<QuibBox2d>& world) {
-    b2d = PhysicsBody::attach(*this, world, pos.x, pos.y, w / 2.0, h / 2.0, 1, BodyMotion::Dynamic);
+    b2d = PhysicsBody::attach(*this, world, pos.x, pos.y, w / 2.0, h / 2.0, 2, BodyMotion::Dynamic);
 }
 
 void Bullet::updateRotation() {

@@ -16,6 +16,7 @@
 #include "engine/quibSpriteSheet.hpp"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace zm {
@@ -23,7 +24,9 @@ namespace zm {
 void setupUnderBg(const World& world) {
     Runtime& runtime = rt();
     runtime.bg->setBackgroundColor(world.bgColor.r, world.bgColor.g, world.bgColor.b);
-    LoadedAtlas atlas = spriteLoader(runtime.bundleRoot, world.bgSheetName, "png");
+    std::optional<LoadedAtlas> decoded =
+        runtime.backdropPrefetch ? runtime.backdropPrefetch->take(world.bgSheetName) : std::nullopt;
+    LoadedAtlas atlas = decoded ? std::move(*decoded) : spriteLoader(runtime.bundleRoot, world.bgSheetName, "png");
     if (!atlas.ok()) {
         std::printf("backdrop %s not loaded: %s\n", world.bgSheetName.c_str(), atlas.error.c_str());
         return;
@@ -54,6 +57,18 @@ void setupUnderBg(const World& world) {
         layer->setLoopY(false);
         runtime.mainbg.push_back(std::move(layer));
     }
+}
+
+void prefetchBackdrop(const World& world) {
+    Runtime& runtime = rt();
+    if (runtime.currentBg == world.bgSheetName) {
+        return;
+    }
+    if (!runtime.backdropPrefetch) {
+        runtime.backdropPrefetch = std::make_shared<AtlasPrefetch>();
+    }
+    runtime.backdropPrefetch->keepOnly(world.bgSheetName); // one backdrop at a time: each is 16 MB
+    runtime.backdropPrefetch->start(runtime.bundleRoot, world.bgSheetName);
 }
 
 void ensureUnderBg(const World& world) {

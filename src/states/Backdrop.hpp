@@ -13,6 +13,11 @@ struct World;
 /// backdrop in place. Needs a runtime with a renderer.
 void setupUnderBg(const World& world);
 
+/// Starts decoding the world's backdrop atlas on a worker thread, unless it is the one loaded, so that the play
+/// screen that swaps to it finds it decoded instead of decoding it inside a frame. Screens call it as soon as
+/// they know the world the next level is in.
+void prefetchBackdrop(const World& world);
+
 /// The backdrop swap, only when the world's atlas is not the one loaded (or the screen metrics were rebuilt).
 void ensureUnderBg(const World& world);
 

@@ -17,6 +17,7 @@
 #include "objects/CameraButton.hpp"
 #include "objects/FancyButton.hpp"
 #include "objects/StringObject.hpp"
+#include "states/Backdrop.hpp"
 #include "states/HighscoreState.hpp"
 #include "states/LevelButton.hpp"
 #include "states/PanelArt.hpp"
@@ -86,6 +87,9 @@ std::shared_ptr<LevelSelectState> LevelSelectState::create(const MenuScreen* las
 
 void LevelSelectState::build(const MenuScreen* lastState) {
     world_ = menuWorld();
+    if (world_) {
+        prefetchBackdrop(*world_); // its levels' play screens need it, a tap from now
+    }
     Camera& camera = mainCamera();
     stopCameraTweens(camera);
     camera.scroll.set(0.0, 0.0);

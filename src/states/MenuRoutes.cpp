@@ -29,6 +29,22 @@ MenuRoutes defaultMenuRoutes() {
     return routes;
 }
 
+const World* nextLevelWorld(const LevelRecord& won) {
+    const Runtime& runtime = rt();
+    if (!runtime.data) {
+        return nullptr;
+    }
+    switch (won.next.kind) {
+    case NextLevel::Kind::World:
+        return runtime.data->worlds.atPosition(won.next.world);
+    case NextLevel::Kind::Level:
+        return runtime.data->worlds.worldOfLevel(won.next.baseName);
+    case NextLevel::Kind::GameOver:
+        break;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<SceneNode> nextLevelScreen(const LevelRecord& won, const LevelScreens& screens,
                                            const MenuRoutes& routes) {
     Runtime& runtime = rt();

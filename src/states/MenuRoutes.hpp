@@ -8,6 +8,7 @@ namespace zm {
 
 class SceneNode;
 struct LevelRecord;
+struct World;
 struct LevelScreens;
 
 /// The menu screens that the pause, win, lose and game-over screens lead to. Each factory builds a fresh
@@ -22,6 +23,10 @@ struct MenuRoutes {
 
 /// The game's menu screens.
 MenuRoutes defaultMenuRoutes();
+
+/// The world of the level that the won level's next button leads to (for next_level "world_N", world N); null
+/// for the game-over card or a world that does not exist.
+const World* nextLevelWorld(const LevelRecord& won);
 
 /// Where the won level's next button leads, by its next_level: the game-over card; the world selection of
 /// world N (the player's current world becomes it); or a new play screen of the named level, built with

@@ -391,6 +391,9 @@ std::optional<RoomPlacement> PlayState::findPlacement(double left, double top, d
 
 std::shared_ptr<Room> PlayState::buildRoom(std::shared_ptr<Room> room, const std::shared_ptr<Room>& parent) {
     rooms->addRecycle(room);
+    if (enemyWorld) {
+        enemyWorld->roomsChanged();
+    }
     room->parent = parent;
     parent->addChild(room);
     room->addBox2d();

@@ -12,7 +12,9 @@
 #include "objects/CameraButton.hpp"
 #include "objects/MoneyController.hpp"
 #include "objects/StringObject.hpp"
+#include "states/Backdrop.hpp"
 #include "states/LevelScreens.hpp"
+#include "states/MenuRoutes.hpp"
 #include "states/PanelArt.hpp"
 #include "states/PlayState.hpp"
 
@@ -107,6 +109,9 @@ void WinState::start() {
     panel->exists = false;
 
     rt().pd->send(pdmsg::levelWon, {1});
+    if (const World* next = nextLevelWorld(*substate->waveData)) {
+        prefetchBackdrop(*next); // the panel takes seconds to arrive: time enough to decode
+    }
     if (PlayerModel* player = rt().player.get()) {
         player->achievements.completeLevel(substate->waveData->filename);
         player->achievements.submitUpdates();

@@ -254,6 +254,25 @@ TEST(SpriteLoader, TwoAtlasesHoldTheSameFrameNameApart) {
     EXPECT_FALSE(runtime.sprites["tiles"].count("gull_1.png"));
 }
 
+TEST(SpriteLoader, AtlasesDecodedAheadAreTheOnesInstalled) {
+    testing::FixtureBundle bundle;
+    bundle.addStartupAtlases();
+    Runtime runtime;
+    runtime.bundleRoot = bundle.root();
+    AtlasPrefetch decoded;
+    decoded.start(bundle.root(), "enemies");
+    decoded.start(bundle.root(), "enemies"); // a second start of the same atlas decodes nothing more
+    decoded.start(bundle.root(), "no_such_atlas");
+    std::string error;
+    ASSERT_TRUE(loadSprites(runtime, &error, &decoded)) << error;
+    EXPECT_FALSE(decoded.take("enemies")) << "start-up took it";
+    ASSERT_TRUE(runtime.sprites["enemies"].count("white.png"));
+    ASSERT_TRUE(runtime.sprites["tiles"].count("white.png")) << "the one not decoded ahead is loaded as before";
+    const std::optional<LoadedAtlas> missing = decoded.take("no_such_atlas");
+    ASSERT_TRUE(missing);
+    EXPECT_NE(missing->error.find("no_such_atlas@2x.png"), std::string::npos) << missing->error;
+}
+
 TEST(FrameList, RoundTripsAndRejectsWhatIsNotAFrameList) {
     FrameRecord f;
     f.name = "a \"quoted\".png";

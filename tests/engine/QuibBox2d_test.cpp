@@ -55,8 +55,9 @@ TEST(QuibBox2d, ReportsBeginAndEndOnceEachWhileTouchingLasts) {
 TEST(QuibBox2d, DestroyingATouchingBodyReportsTheEndAfterTheDispatch) {
     ContactLog w;
     auto room = w.body("room", 0, 0, 0, BodyMotion::Static);
-    auto bullet = w.body("bullet", 5, 0, 1);
+    auto bullet = w.body("bullet", 5, 0, 2);
     auto gull = w.body("gull", 5, 5, 1);
+    auto bee = w.body("bee", 5, -5, 1); // two enemies: no report between them
     // The bullet's report destroys it; the end comes in the same step, after every begin of that step.
     w.world->setStartCallback([&](auto a, auto b) {
         w.log("begin", a, b);
@@ -64,26 +65,35 @@ TEST(QuibBox2d, DestroyingATouchingBodyReportsTheEndAfterTheDispatch) {
     });
     w.world->step(0.0);
     const auto reports = w.take();
-    ASSERT_EQ(reports.size(), 5u);
-    EXPECT_EQ(std::count_if(reports.begin(), reports.begin() + 3, [](auto& r) { return r.rfind("begin", 0) == 0; }), 3);
-    EXPECT_EQ(std::count_if(reports.begin() + 3, reports.end(), [](auto& r) { return r.rfind("end", 0) == 0; }), 2);
-    EXPECT_EQ(w.world->bodyCount(), 2);
+    ASSERT_EQ(reports.size(), 6u);
+    EXPECT_EQ(std::count_if(reports.begin(), reports.begin() + 4, [](auto& r) { return r.rfind("begin", 0) == 0; }), 4);
+    EXPECT_EQ(std::count_if(reports.begin() + 4, reports.end(), [](auto& r) { return r.rfind("end", 0) == 0; }), 2);
+    EXPECT_EQ(w.world->bodyCount(), 3);
     gull->destroy();
     w.world->step(0.0);
     EXPECT_EQ(w.take(), (std::vector<std::string>{"end room gull"}));
 }
 
-TEST(QuibBox2d, TwoKindZeroBodiesNeverReport) {
-    ContactLog w;
-    auto room = w.body("room", 0, 0, 0, BodyMotion::Static);
-    auto mine = w.body("mine", 5, 0, 0);
-    auto other = w.body("other", 0, 5, 0, BodyMotion::Static);
-    w.world->step(1.0 / 60);
-    mine->setPosition(0, 0);
-    w.world->step(1.0 / 60);
-    mine->destroy();
-    w.world->step(1.0 / 60);
-    EXPECT_TRUE(w.take().empty());
+TEST(QuibBox2d, OnlyPairsWithOneKindOneBodyReport) {
+    struct Case {
+        int a;
+        int b;
+        bool reports;
+    };
+    // 0 rooms and mines, 1 enemies and their projectiles, 2 the player's shots.
+    for (const Case c : {Case{0, 0, false}, Case{0, 1, true}, Case{0, 2, false}, Case{1, 1, false}, Case{1, 2, true},
+                         Case{2, 2, false}}) {
+        SCOPED_TRACE(std::to_string(c.a) + " against " + std::to_string(c.b));
+        ContactLog w;
+        auto first = w.body("a", 0, 0, c.a);
+        auto second = w.body("b", 100, 0, c.b);
+        w.world->step(1.0 / 60);
+        second->setPosition(5, 0);
+        w.world->step(1.0 / 60);
+        second->destroy();
+        w.world->step(1.0 / 60);
+        EXPECT_EQ(w.take().size(), c.reports ? 2u : 0u);
+    }
 }
 
 TEST(QuibBox2d, ASharedEdgeTouchesAndAGapDoesNot) {

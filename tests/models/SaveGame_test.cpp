@@ -78,6 +78,14 @@ struct SaveGameTest : ::testing::Test {
         std::sort(names.begin(), names.end());
         return names;
     }
+    // One frame, then waits for the saves it took; returns what the console showed.
+    std::string frameAndSaves(Core& core) const {
+        ::testing::internal::CaptureStdout();
+        graphics->clock().beginFrame();
+        core.update(graphics->getMillis());
+        core.finishSaves();
+        return ::testing::internal::GetCapturedStdout();
+    }
     // Saves the way the game does and returns what the console showed.
     static std::string save(Core& core) {
         ::testing::internal::CaptureStdout();
@@ -96,14 +104,38 @@ TEST_F(SaveGameTest, AFirstRunWithoutSaveFileOrDocumentsFolderStartsAndSavesNoth
     EXPECT_EQ(graphics->getWidth(), 800);
     EXPECT_EQ(graphics->getHeight(), 600);
 
-    ::testing::internal::CaptureStdout();
     player.unlocks.set("RoomShooter2", true); // the first write after start-up saves the whole file
-    const std::string shown = ::testing::internal::GetCapturedStdout();
+    const std::string shown = frameAndSaves(*core);
     EXPECT_NE(shown.find("unlocks\trecord\n"), std::string::npos) << shown;
     const persistence::LoadResult loaded = persistence::load(saveFile().string());
     ASSERT_TRUE(loaded) << loaded.reason;
     EXPECT_EQ(*loaded.value, Value(player.saveTo(Record::make())));
     EXPECT_EQ(docsFiles(), (std::vector<std::string>{"storage.lua"}));
+}
+
+TEST_F(SaveGameTest, TheWritesOfOneFrameMakeOneSaveAtItsEndAndQuittingWaitsForTheLast) {
+    auto core = start();
+    ASSERT_NE(core, nullptr);
+    PlayerModel& player = *core->runtime().player;
+    for (const char* room : {"RoomShooter2", "RoomHeal", "RoomMine"}) {
+        player.unlocks.set(room, true); // a level that offers three new rooms
+    }
+    EXPECT_FALSE(fs::exists(saveFile())) << "nothing is written inside the frame";
+    const std::string shown = frameAndSaves(*core);
+    std::size_t saves = 0;
+    for (std::size_t at = shown.find("unlocks\trecord\n"); at != std::string::npos;
+         at = shown.find("unlocks\trecord\n", at + 1)) {
+        ++saves;
+    }
+    EXPECT_EQ(saves, 1u) << shown;
+    EXPECT_EQ(frameAndSaves(*core).find("unlocks\trecord"), std::string::npos)
+        << "a frame without writes saves nothing";
+
+    player.highscores.set("1_2", 300);
+    save(*core); // quitting before the frame ends still saves it, and waits for the write
+    const persistence::LoadResult loaded = persistence::load(saveFile().string());
+    ASSERT_TRUE(loaded) << loaded.reason;
+    EXPECT_EQ(*loaded.value, Value(player.saveTo(Record::make())));
 }
 
 TEST_F(SaveGameTest, StartUpRestoresTheSaveAndHoldsTheWindowAtItsSize) {
@@ -265,6 +297,7 @@ TEST_F(SaveGameTest, AConnectedPlatformKeepsTheSaveInItsCloudFile) {
     EXPECT_TRUE(player.unlocks.get("world_blue").value_or(false));
 
     player.highscores.set("1_1", 10);
+    frameAndSaves(*core);
     EXPECT_FALSE(fs::exists(docs)) << "nothing goes to the documents folder while connected";
     const ReadResult cloud = readTableLiteral(platform->cloudFiles["storage.lua"]);
     ASSERT_TRUE(cloud) << cloud.error;

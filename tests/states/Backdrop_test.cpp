@@ -2,6 +2,7 @@
 
 #include "core/Group.hpp"
 #include "core/SceneFixture.hpp"
+#include "core/SpriteLoader.hpp"
 #include "core/SvgLoader.hpp"
 #include "data/GameData.hpp"
 #include "data/SvgArtNames.hpp"
@@ -60,6 +61,32 @@ TEST_F(BackdropTest, TheSameWorldLoadsItsBackdropOnceAndAnotherWorldReplacesIt) 
     const auto before = runtime.runtime.currentSheet;
     ensureUnderBg(second);
     EXPECT_NE(runtime.runtime.currentSheet, before);
+}
+
+TEST_F(BackdropTest, ABackdropDecodedAheadIsTheOneTheSwapPutsInPlace) {
+    const World& first = worlds.all().at(0);
+    const World& second = worlds.all().at(1);
+    ensureUnderBg(first);
+    prefetchBackdrop(first);
+    EXPECT_FALSE(runtime.runtime.backdropPrefetch) << "the loaded backdrop is not decoded again";
+
+    prefetchBackdrop(second);
+    ASSERT_TRUE(runtime.runtime.backdropPrefetch);
+    ensureUnderBg(second);
+    EXPECT_EQ(runtime.runtime.currentBg, second.bgSheetName);
+    EXPECT_EQ(runtime.runtime.sheets.at("under_bg"), runtime.runtime.currentSheet);
+    EXPECT_FALSE(runtime.runtime.backdropPrefetch->take(second.bgSheetName)) << "the swap took the decoded atlas";
+    ASSERT_EQ(runtime.runtime.mainbg.size(), 3u);
+    for (const auto& layer : runtime.runtime.mainbg) {
+        layer->draw(0.0, 0.0);
+    }
+    EXPECT_GT(runtime.runtime.currentSheet->tileCount(), 0);
+
+    // A swap to a world that was not decoded ahead loads its own backdrop; the one decoded waits for its world.
+    prefetchBackdrop(worlds.all().at(2));
+    ensureUnderBg(first);
+    EXPECT_EQ(runtime.runtime.currentBg, first.bgSheetName);
+    EXPECT_TRUE(runtime.runtime.backdropPrefetch->take(worlds.all().at(2).bgSheetName));
 }
 
 TEST_F(BackdropTest, LayersDrawFarthestFirstAndFiveStripsLineTheGround) {

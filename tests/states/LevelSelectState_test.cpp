@@ -2,6 +2,7 @@
 
 #include "core/GradientObject.hpp"
 #include "core/Group.hpp"
+#include "core/SpriteLoader.hpp"
 #include "data/GameData.hpp"
 #include "engine/ObjectGroup.hpp"
 #include "models/FakePlatform.hpp"
@@ -44,6 +45,13 @@ TEST_F(LevelSelection, BuildingItReleasesTheCrabBosssCachedArt) {
     runtime.crabFrames["bossCrabIdleAnimation"] = {std::make_shared<ObjectGroup>()};
     open();
     EXPECT_TRUE(runtime.crabFrames.empty());
+}
+
+TEST_F(LevelSelection, BuildingItStartsDecodingItsWorldsBackdropForTheLevelToCome) {
+    enterWorld(3);
+    open();
+    ASSERT_TRUE(runtime.backdropPrefetch);
+    EXPECT_TRUE(runtime.backdropPrefetch->take(runtime.data->worlds.atPosition(3)->bgSheetName));
 }
 
 TEST_F(LevelSelection, TheWorldsLevelListGivesOneButtonPerLevelLabelledWithItsPosition) {

@@ -3,6 +3,7 @@
 #include "data/GameData.hpp"
 #include "data/LevelRecord.hpp"
 #include "engine/FrameClock.hpp"
+#include "engine/RecordingBackend.hpp"
 #include "engine/quibGraphics.hpp"
 #include "engine/quibRenderer.hpp"
 #include "models/PlayerModel.hpp"
@@ -58,6 +59,16 @@ std::optional<CoreOptions> levelCoreOptions(const LevelRigOptions& rig, std::str
         return state;
     };
     return options;
+}
+
+void headlessFrame(quibGraphics& graphics, Core& core) {
+    graphics.clock().beginFrame();
+    core.update(graphics.getMillis());
+    core.draw();
+    auto& backend = static_cast<RecordingBackend&>(graphics.backend());
+    backend.beginFrame(graphics.backgroundColor());
+    core.runtime().render->render(backend);
+    backend.endFrame();
 }
 
 std::optional<WindowGame> startInWindow(const std::string& name, const WindowOptions& window, CoreOptions options) {

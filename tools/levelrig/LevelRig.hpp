@@ -36,6 +36,10 @@ CoreOptions toolCoreOptions(const std::string& bundleRoot);
 /// the level's file cannot be read or that folder cannot be made; error then says why.
 std::optional<CoreOptions> levelCoreOptions(const LevelRigOptions& rig, std::string* error);
 
+/// One whole frame of a game started on a headless graphics context: the clock's step, update, draw and the render
+/// into its recording backend, as the host runs it.
+void headlessFrame(quibGraphics& graphics, Core& core);
+
 /// The game started in a window of its own.
 struct WindowGame {
     std::shared_ptr<quibGraphics> graphics;
