@@ -103,6 +103,9 @@ bool Core::startUp(std::string* error) {
         return true;
     });
     rt.mainState = std::make_shared<WrapperState>(std::make_shared<Group>());
+    if (options_.remoteControl) {
+        pollRemote_ = options_.remoteControl(rt);
+    }
     if (options_.saveGame) {
         rt.saveHandler = [this] { options_.saveGame(runtime_); };
     }
@@ -183,6 +186,10 @@ void Core::deliverScriptedEvents() {
 void Core::update(double tMs) {
     Runtime& rt = runtime_;
     ++frame_;
+    if (pollRemote_) {
+        step("remote control");
+        pollRemote_();
+    }
     deliverScriptedEvents();
     rt.platform->runCallbacks();
 
@@ -262,7 +269,11 @@ void Core::keyPressed(int key) {
 }
 
 void Core::droppedFile(const std::string& path) {
-    std::printf("dropped file %s: the viewer for dropped files is not part of this build yet\n", path.c_str());
+    if (options_.droppedFile) {
+        options_.droppedFile(runtime_, path);
+    } else {
+        std::printf("dropped file %s: nothing opens dropped files here\n", path.c_str());
+    }
 }
 
 void Core::gotFocus() {

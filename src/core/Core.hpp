@@ -40,6 +40,11 @@ struct CoreOptions {
     std::function<bool(Runtime&, std::string* error)> loadDataTables;
     /// Builds the first real screen, made during the second frame. Null: an empty screen.
     std::function<std::shared_ptr<SceneNode>()> titleScreen;
+    /// Opens a file dropped on the window; null: one console line says nothing opens it.
+    std::function<void(Runtime&, const std::string& path)> droppedFile;
+    /// Developer builds: makes the remote control once mainState exists and gives its poll, which every frame
+    /// update runs first. Null: there is none.
+    std::function<std::function<void()>(Runtime&)> remoteControl;
     /// The online services; null: the never-connected one.
     std::shared_ptr<Platform> platform;
 
@@ -98,6 +103,7 @@ private:
     RuntimeScope scope_;
     CoreOptions options_;
     PointerRouter router_;
+    std::function<void()> pollRemote_;
     long frame_ = 0;
     std::size_t nextScripted_ = 0;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> messageLog_{nullptr, &std::fclose};

@@ -1,32 +1,15 @@
 #include "core/SvgLoader.hpp"
 
+#include "core/BoundedFile.hpp"
 #include "core/Runtime.hpp"
 #include "engine/quibSprite.hpp"
 #include "engine/quibSpriteSheet.hpp"
 
 #include <cstdio>
-#include <fstream>
 
 namespace zm {
 
 namespace {
-
-std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        return std::nullopt;
-    }
-    const std::streamoff size = in.tellg();
-    if (size < 0) {
-        return std::nullopt;
-    }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(text.data(), size)) {
-        return std::nullopt;
-    }
-    return text;
-}
 
 /// The tiles atlas's sprite of that name, or null when the atlas lacks it.
 std::shared_ptr<const quibSprite> tileSprite(const char* name) {
@@ -58,10 +41,10 @@ void fillObjectGroup(ObjectGroup& group, SvgArt art) {
 std::shared_ptr<ObjectGroup> SvgLoader(const std::string& name, bool scale, const std::optional<std::string>& base,
                                        bool stroke) {
     const double r_scale = rt().screen.r_scale;
-    const std::optional<std::string> text = readFile(base.value_or(rt().bundleRoot) + name);
+    FileText file = readBoundedFile(base.value_or(rt().bundleRoot) + name, kMaxSvgBytes);
     std::optional<SvgArt> art;
-    if (text) {
-        art = readSvgArt(std::move(*text), {.smoothWhite = stroke && r_scale > 1.0});
+    if (file) {
+        art = readSvgArt(std::move(*file.text), {.smoothWhite = stroke && r_scale > 1.0});
     }
     if (!art) {
         std::printf("file not found: %s\n", name.c_str());

@@ -1,5 +1,6 @@
 #include "core/persistence.hpp"
 
+#include "core/BoundedFile.hpp"
 #include "core/DataDumper.hpp"
 
 #include <cerrno>
@@ -80,42 +81,12 @@ StoreResult store(const std::string& path, const Value& value) {
 }
 
 LoadResult load(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return {std::nullopt, systemReason("cannot open", path, errno)};
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = errno;
-        ::close(fd);
-        return {std::nullopt, error != 0 ? systemReason("cannot read", path, error) : path + ": not a regular file"};
-    }
     const ReadLimits limits;
-    if (static_cast<std::size_t>(info.st_size) > limits.maxBytes) {
-        ::close(fd);
-        return {std::nullopt, path + ": file of " + std::to_string(info.st_size) +
-                                  " bytes is larger than the limit of " + std::to_string(limits.maxBytes)};
+    FileText file = readBoundedFile(path, limits.maxBytes);
+    if (!file) {
+        return {std::nullopt, std::move(file.reason)};
     }
-    std::string text(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            return {std::nullopt, systemReason("cannot read", path, error)};
-        }
-        if (n == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    text.resize(got);
-    ReadResult read = readTableLiteral(text, limits);
+    ReadResult read = readTableLiteral(*file.text, limits);
     if (!read) {
         return {std::nullopt, path + ": " + read.error};
     }
