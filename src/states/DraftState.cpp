@@ -192,6 +192,9 @@ void DraftState::addPlayButton() {
     if (menu && menu->playButton) {
         borrowedPlay_ = menu->playButton;
         borrowedPress_ = borrowedPlay_->onPress;
+        borrowedScroll_ = borrowedPlay_->scrollFactor;
+        // The rows scroll under it; it stays on the ground band.
+        borrowedPlay_->setScrollFactor(fixedOnScreen());
         playButton = borrowedPlay_;
     } else {
         const Camera& camera = mainCamera();
@@ -260,6 +263,13 @@ void DraftState::pressRoom(std::size_t index, std::size_t row) {
     tintRoom(index);
 }
 
+void DraftState::giveBackPlayButton() {
+    if (borrowedPlay_) {
+        borrowedPlay_->onPress = borrowedPress_;
+        borrowedPlay_->setScrollFactor(borrowedScroll_);
+    }
+}
+
 void DraftState::play() {
     if (!levelData) {
         return;
@@ -268,9 +278,7 @@ void DraftState::play() {
     if (runtime.player) {
         runtime.player->achievements.useDraft();
     }
-    if (borrowedPlay_) {
-        borrowedPlay_->onPress = borrowedPress_;
-    }
+    giveBackPlayButton();
     runtime.mainState->changeState(PlayState::create(levelData));
 }
 
@@ -278,9 +286,7 @@ void DraftState::buttonback_callback() {
     if (!backState) {
         return;
     }
-    if (borrowedPlay_) {
-        borrowedPlay_->onPress = borrowedPress_;
-    }
+    giveBackPlayButton();
     Camera& camera = mainCamera();
     camera.resetView();
     rt().mainState->changeState(backState);

@@ -65,9 +65,12 @@ private:
     const World* world_ = nullptr;
     double rowHeight_ = 0.0;
     double bodyTop_ = 0.0;
-    /// A "Play" button taken over from backState and the press it had there.
+    void giveBackPlayButton();
+
+    /// A "Play" button taken over from backState, with the press and scroll factor it had there.
     std::shared_ptr<FancyButton> borrowedPlay_;
     TouchHandler borrowedPress_;
+    std::shared_ptr<Vec2> borrowedScroll_;
 };
 
 } // namespace zm
