@@ -40,8 +40,8 @@ FileText readBoundedFile(const std::string& path, std::size_t maxBytes) {
         return {std::nullopt, path + ": not a regular file"};
     }
     if (static_cast<std::size_t>(info.st_size) > maxBytes) {
-        return {std::nullopt, path + ": file of " + std::to_string(info.st_size) + " bytes is larger than the limit of " +
-                                  std::to_string(maxBytes)};
+        return {std::nullopt, path + ": file of " + std::to_string(info.st_size) +
+                                  " bytes is larger than the limit of " + std::to_string(maxBytes)};
     }
     std::string text(static_cast<std::size_t>(info.st_size), '\0');
     std::size_t got = 0;

@@ -25,7 +25,8 @@ inline constexpr std::size_t kMaxSvgBytes = 8u << 20;
 /// scale: the art and its boxes are scaled by 0.5 * r_scale (stored as the group's base transform).
 /// stroke: white quads get smoothed edges when r_scale > 1.
 /// Returns null, after printing "file not found: " and the name, when the file is not a regular
-/// file of at most kMaxSvgBytes, cannot be read as XML or has no "svg" element; bad content inside the file is skipped (see readSvgArt).
+/// file of at most kMaxSvgBytes, cannot be read as XML or has no "svg" element; bad content inside the file is skipped
+/// (see readSvgArt).
 [[nodiscard]] std::shared_ptr<ObjectGroup> SvgLoader(const std::string& name, bool scale = false,
                                                      const std::optional<std::string>& base = std::nullopt,
                                                      bool stroke = false);

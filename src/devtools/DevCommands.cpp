@@ -73,7 +73,8 @@ void DevCommands::add(DevCommand command) {
 }
 
 const DevCommand* DevCommands::find(std::string_view name) const {
-    const auto it = std::find_if(commands_.begin(), commands_.end(), [&](const DevCommand& c) { return c.name == name; });
+    const auto it =
+        std::find_if(commands_.begin(), commands_.end(), [&](const DevCommand& c) { return c.name == name; });
     return it == commands_.end() ? nullptr : &*it;
 }
 

@@ -8,9 +8,9 @@
 #include "data/GameData.hpp"
 #include "data/LevelRecord.hpp"
 #include "devtools/DevCommands.hpp"
-#include "engine/quibGraphics.hpp"
 #include "enemy_data/Enemy.hpp"
 #include "enemy_data/EnemyRegistry.hpp"
+#include "engine/quibGraphics.hpp"
 #include "models/PlayerModel.hpp"
 #include "models/WindowSettings.hpp"
 #include "objects/Effects.hpp"
@@ -187,11 +187,11 @@ void addShortcuts(DevCommands& commands) {
 void addScreenCommands(DevCommands& commands) {
     commands.add(command("title", [] { newHolderOn(newTitle); }));
     commands.add(command("sounds", [] { changeScreen(SoundTestState::create()); }));
-    commands.add({"level", devargs::levelId,
-                  [](std::string_view id) { changeScreen(PlayState::create(loadLevel(id))); }, "ID"});
+    commands.add(
+        {"level", devargs::levelId, [](std::string_view id) { changeScreen(PlayState::create(loadLevel(id))); }, "ID"});
     commands.add({"draft", devargs::levelId, openDraft, "ID"});
-    commands.add({"svg", devargs::text, [](std::string_view path) { openDroppedFile(rt(), std::string(path)); },
-                  "PATH"});
+    commands.add(
+        {"svg", devargs::text, [](std::string_view path) { openDroppedFile(rt(), std::string(path)); }, "PATH"});
     commands.add({"print", devargs::text,
                   [](std::string_view text) {
                       std::printf("%.*s\n", static_cast<int>(text.size()), text.data());

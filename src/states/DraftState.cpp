@@ -133,8 +133,8 @@ void DraftState::addRows(double g) {
     for (std::size_t row = 0; row < families.size(); ++row) {
         const double top = rowHeight_ * static_cast<double>(row);
         add(svgObject(selector, 0.0, top));
-        auto title = add(std::make_shared<StringObject>(0.0, 0.0, families[row].title, std::string(kDefaultFont),
-                                                        kTitleSize));
+        auto title =
+            add(std::make_shared<StringObject>(0.0, 0.0, families[row].title, std::string(kDefaultFont), kTitleSize));
         title->setColor(0.0, 0.0, 0.0);
         title->setPosition(mainCamera().w / 2.0 - title->w / 2.0, top + titleTop);
         for (std::size_t j = 0; j < families[row].levels.size(); ++j) {
@@ -172,8 +172,8 @@ void DraftState::addFixedParts(double g) {
                                                           colourOf(DataColor{}, 0.0), colourOf(fade)));
         lower->setScrollFactor(fixedOnScreen());
     }
-    auto ground = add(std::make_shared<GradientObject>(0.0, camera.h - g, camera.w, g, colourOf(DataColor{}),
-                                                       colourOf(DataColor{})));
+    auto ground = add(
+        std::make_shared<GradientObject>(0.0, camera.h - g, camera.w, g, colourOf(DataColor{}), colourOf(DataColor{})));
     ground->setScrollFactor(fixedOnScreen());
     if (!world_) {
         return;
@@ -241,9 +241,9 @@ void DraftState::pressRoom(std::size_t index, std::size_t row) {
         }
         const std::string text(runtime.data->roomTypes.description(className).value_or(""));
         const double top = rowHeight_ * static_cast<double>(row) + bodyTop_;
-        auto line = std::make_shared<MultilineString>(kDescriptionInset * r, top,
-                                                      mainCamera().w - kDescriptionNarrower * r, text,
-                                                      std::string(kDefaultFont), kDescriptionSize);
+        auto line =
+            std::make_shared<MultilineString>(kDescriptionInset * r, top, mainCamera().w - kDescriptionNarrower * r,
+                                              text, std::string(kDefaultFont), kDescriptionSize);
         line->setColor(0.0, 0.0, 0.0);
         line->center();
         descriptions[row] = descriptionGroup->add(std::move(line));

@@ -44,8 +44,9 @@ public:
 
     /// Rooms chosen now.
     int chosenCount() const;
-    /// A press on the unlocked room of roomButtons[index] in that row: shows its description in its row, then unchooses it, or chooses it while fewer
-    /// than five are chosen; at five a "Max 5" pop rises from the button and nothing changes.
+    /// A press on the unlocked room of roomButtons[index] in that row: shows its description in its row, then unchooses
+    /// it, or chooses it while fewer than five are chosen; at five a "Max 5" pop rises from the button and nothing
+    /// changes.
     void pressRoom(std::size_t index, std::size_t row);
     /// Counts the draft and opens a new play screen of the record with the chosen rooms.
     void play();

@@ -107,7 +107,8 @@ EdgeOrder PlayState::getSortFunction(const Vec2& centre) {
         if (byCorner) {
             return centre.distanceSq(a.corner) < centre.distanceSq(b.corner);
         }
-        return centre.distanceSq(nudged(a.nearest, sideMiddle(a))) < centre.distanceSq(nudged(b.nearest, sideMiddle(b)));
+        return centre.distanceSq(nudged(a.nearest, sideMiddle(a))) <
+               centre.distanceSq(nudged(b.nearest, sideMiddle(b)));
     };
 }
 

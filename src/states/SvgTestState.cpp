@@ -38,6 +38,8 @@ void openDroppedFile(Runtime& runtime, const std::string& path) {
     if (holder.substate) {
         abandonLevel(*holder.substate);
     }
+    // A level leaves the camera scrolled and zoomed; the art belongs at the screen's centre.
+    runtime.quibG->camera->resetView();
     holder.changeState(std::move(viewer));
 }
 

@@ -23,7 +23,8 @@ public:
 };
 
 /// A file dropped on the window: its viewer replaces the current screen, whatever it is; a level shown there is
-/// abandoned first. A file that cannot be read as SVG art leaves the screen in place.
+/// abandoned first, and the main camera returns to scroll (0, 0) and zoom 1. A file that cannot be read as SVG art
+/// leaves the screen in place.
 void openDroppedFile(Runtime& runtime, const std::string& path);
 
 } // namespace zm

@@ -13,8 +13,8 @@ protected:
     void SetUp() override {
         commands.add({"say", devargs::text, [this](std::string_view text) { ran.emplace_back(text); }, "TEXT"});
         commands.add({"fail", devargs::none, [](std::string_view) { throw DevCommandError("no play screen"); }, ""});
-        commands.add({"level", devargs::levelId, [this](std::string_view id) { ran.push_back("level " + std::string(id)); },
-                      "ID"});
+        commands.add({"level", devargs::levelId,
+                      [this](std::string_view id) { ran.push_back("level " + std::string(id)); }, "ID"});
     }
     /// Runs the script and gives what it printed.
     std::string run(std::string_view script, bool expectOk) {

@@ -41,9 +41,9 @@ TEST(Osc, DatagramsThatAreNoMessageAreRefused) {
     const std::string cases[] = {
         "",
         "garbage",
-        "/eval",                                       // no terminator
-        good.substr(0, good.size() - 4),               // the argument cut short
-        good.substr(0, 8),                             // the type tags gone
+        "/eval",                                                   // no terminator
+        good.substr(0, good.size() - 4),                           // the argument cut short
+        good.substr(0, 8),                                         // the type tags gone
         std::string("#bundle\0", 8) + std::string(8, '\0') + good, // a bundle
         std::string("/eval\0\0\0,s\0\0", 12) + "unterminated",
     };

@@ -20,8 +20,8 @@ class DraftStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Runtime& rt = play.scene.runtime;
-        for (const char* room : {"RoomRentable", "RoomRentable2", "RoomShooter", "RoomShooter2", "RoomMine", "RoomHeal",
-                                 "RoomFreeze"}) {
+        for (const char* room :
+             {"RoomRentable", "RoomRentable2", "RoomShooter", "RoomShooter2", "RoomMine", "RoomHeal", "RoomFreeze"}) {
             rt.player->unlocks.set(room, true);
         }
         record = play.record("1_2"); // offers RoomRentable and RoomShooter

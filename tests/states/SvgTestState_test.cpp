@@ -1,6 +1,8 @@
 #include "states/SvgTestState.hpp"
 
+#include "core/Camera.hpp"
 #include "core/PdVocabulary.hpp"
+#include "core/quibGlobal.hpp"
 #include "states/EndScreenFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -27,10 +29,12 @@ TEST(SvgTestState, ShowsTheArtAtTheScreensCentreAtHalfTheScreenScale) {
 TEST(SvgTestState, ADropOnALevelInPlayLeavesNothingOfTheLevelLive) {
     EndScreenFixture play;
     play.openLevel("1_1");
-    std::weak_ptr<PlayState> level = play.level;
     play.level.reset();
     openDroppedFile(play.scene.runtime, kArt);
     EXPECT_TRUE(std::dynamic_pointer_cast<SvgTestState>(play.current()));
+    const Camera& camera = *play.scene.runtime.quibG->camera;
+    EXPECT_EQ(camera.scroll, Vec2(0, 0)) << "the art stands at the screen's centre";
+    EXPECT_DOUBLE_EQ(camera.scale, 1.0);
     EXPECT_TRUE(play.sent(pdmsg::levelStop).size() == 1) << "the level's beat ends";
     const auto viewer = play.current();
     play.escape();

@@ -36,7 +36,8 @@ std::optional<std::string> readScript(const std::string& path) {
 }
 
 bool isShortcutName(const std::string& name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    return !name.empty() &&
+           std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
 } // namespace
