@@ -35,15 +35,6 @@ std::shared_ptr<SceneNode> newTitle() {
     return TitleScreenState::create(nullptr);
 }
 
-/// Replaces the current screen of the holder, abandoning a level it shows.
-void changeScreen(std::shared_ptr<SceneNode> screen) {
-    WrapperState& holder = *rt().mainState;
-    if (holder.substate) {
-        abandonLevel(*holder.substate);
-    }
-    holder.changeState(std::move(screen));
-}
-
 /// Title screen, world selection, level selection, then the level it chose.
 void walkToLevel() {
     newHolderOn(newTitle);
@@ -113,7 +104,7 @@ void openDraft(std::string_view shortId) {
     if (!back || levelShownBy(*back)) {
         back = newTitle();
     }
-    changeScreen(DraftState::create(std::move(back), std::move(level)));
+    changeScreenAbandoningLevel([&] { return DraftState::create(back, level); });
 }
 
 DevCommand command(std::string name, std::function<void()> action) {
@@ -186,9 +177,13 @@ void addShortcuts(DevCommands& commands) {
 
 void addScreenCommands(DevCommands& commands) {
     commands.add(command("title", [] { newHolderOn(newTitle); }));
-    commands.add(command("sounds", [] { changeScreen(SoundTestState::create()); }));
-    commands.add(
-        {"level", devargs::levelId, [](std::string_view id) { changeScreen(PlayState::create(loadLevel(id))); }, "ID"});
+    commands.add(command("sounds", [] { changeScreenAbandoningLevel(SoundTestState::create); }));
+    commands.add({"level", devargs::levelId,
+                  [](std::string_view id) {
+                      std::shared_ptr<LevelRecord> level = loadLevel(id);
+                      changeScreenAbandoningLevel([&level] { return PlayState::create(level); });
+                  },
+                  "ID"});
     commands.add({"draft", devargs::levelId, openDraft, "ID"});
     commands.add(
         {"svg", devargs::text, [](std::string_view path) { openDroppedFile(rt(), std::string(path)); }, "PATH"});

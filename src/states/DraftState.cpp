@@ -83,7 +83,7 @@ void DraftState::build() {
         sky->setScrollFactor(fixedOnScreen());
     }
     addScroller(g);
-    addRows(g);
+    addRows();
     addFixedParts(g);
     addPlayButton();
     addBackButton(nullptr);
@@ -111,8 +111,7 @@ void DraftState::addScroller(double g) {
     };
 }
 
-void DraftState::addRows(double g) {
-    (void)g;
+void DraftState::addRows() {
     Runtime& runtime = rt();
     const double r = runtime.screen.r_scale;
     const std::string& ipad = runtime.screen.ipad;

@@ -56,7 +56,7 @@ public:
 private:
     DraftState(std::shared_ptr<SceneNode> back, std::shared_ptr<LevelRecord> level);
     void build();
-    void addRows(double g);
+    void addRows();
     void addFixedParts(double g);
     void addPlayButton();
     void addScroller(double g);

@@ -3,6 +3,7 @@
 #include "core/PdLink.hpp"
 #include "core/PdVocabulary.hpp"
 #include "core/Runtime.hpp"
+#include "core/WrapperState.hpp"
 #include "objects/MoneyController.hpp"
 #include "states/LoseState.hpp"
 #include "states/OverlayState.hpp"
@@ -47,6 +48,15 @@ void abandonLevel(SceneNode& screen) {
     }
     level->moneyController->unsubscribeKeyInput();
     rt().pd->send(pdmsg::levelStop, {1});
+}
+
+void changeScreenAbandoningLevel(const std::function<std::shared_ptr<SceneNode>()>& makeScreen) {
+    // Held: the level may be the screen whose code runs now.
+    const std::shared_ptr<SceneNode> old = rt().mainState->substate;
+    if (old) {
+        abandonLevel(*old);
+    }
+    rt().mainState->changeState(makeScreen());
 }
 
 } // namespace zm

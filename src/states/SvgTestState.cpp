@@ -4,7 +4,6 @@
 #include "core/Object.hpp"
 #include "core/Runtime.hpp"
 #include "core/SvgLoader.hpp"
-#include "core/WrapperState.hpp"
 #include "core/quibGlobal.hpp"
 #include "states/LevelScreens.hpp"
 
@@ -34,13 +33,9 @@ void openDroppedFile(Runtime& runtime, const std::string& path) {
     if (!viewer) {
         return;
     }
-    WrapperState& holder = *runtime.mainState;
-    if (holder.substate) {
-        abandonLevel(*holder.substate);
-    }
     // A level leaves the camera scrolled and zoomed; the art belongs at the screen's centre.
     runtime.quibG->camera->resetView();
-    holder.changeState(std::move(viewer));
+    changeScreenAbandoningLevel([&viewer] { return viewer; });
 }
 
 } // namespace zm

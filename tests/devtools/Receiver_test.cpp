@@ -11,6 +11,7 @@
 #include "room_types/Room.hpp"
 #include "states/DraftState.hpp"
 #include "states/GameRun.hpp"
+#include "states/PauseState.hpp"
 #include "states/PlayState.hpp"
 #include "states/SoundTestState.hpp"
 
@@ -200,6 +201,27 @@ TEST_F(ReceiverTest, TheDraftCommandPlaysACopyOfTheLevelRecord) {
     const auto level = game->currentAs<PlayState>();
     ASSERT_TRUE(level);
     EXPECT_EQ(level->waveData->filename, "1_3");
+}
+
+TEST_F(ReceiverTest, ALevelOpenedOverALevelEndsTheOldBeatBeforeTheNewOneStarts) {
+    eval("level 1_2");
+    frame();
+    const auto first = game->currentAs<PlayState>();
+    ASSERT_TRUE(first);
+    game->recording->clearMessages();
+    eval("level 1_1");
+    frame();
+    std::vector<std::string> transport;
+    for (const PdList& list : game->recording->listsTo(PdLink::receiver)) {
+        const std::string selector(list[0].asSymbol());
+        if (selector == "levelStop" || selector == "levelStart") {
+            transport.push_back(selector);
+        }
+    }
+    EXPECT_EQ(transport, (std::vector<std::string>{"levelStop", "levelStart"}));
+    game->runtime().keyPressSubs.deliver(27);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PauseState>(game->current())) << "escape pauses the new level";
+    EXPECT_NE(game->currentAs<PauseState>()->level(), first);
 }
 
 TEST_F(ReceiverTest, OscPrintSendsToThePrintPort) {
