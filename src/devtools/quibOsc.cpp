@@ -46,7 +46,8 @@ std::optional<OscMessage> decodeOsc(std::string_view datagram) {
     const int count = lo_message_get_argc(message.get());
     for (int i = 0; i < count; ++i) {
         if (isText(types[i])) {
-            out.args.emplace_back(std::string(&argv[i]->s));
+            // liblo packs arguments at 4-byte offsets: read the string's bytes, not the (8-aligned) union.
+            out.args.emplace_back(std::string(reinterpret_cast<const char*>(argv[i])));
         } else {
             out.args.emplace_back(std::nullopt);
         }
