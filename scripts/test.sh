@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. With --sanitize, builds into build-asan/ with AddressSanitizer
-# and UndefinedBehaviorSanitizer, so any report fails the run.
+# and UndefinedBehaviorSanitizer, so any report fails the run. With --devtools, builds the developer build
+# (remote control and shortcuts) into build-dev/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 args=(-DZM_WERROR=ON)
@@ -10,6 +11,9 @@ if [[ "${1:-}" == "--sanitize" ]]; then
     build=${ZM_BUILD_DIR:-$root/build-asan}
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+elif [[ "${1:-}" == "--devtools" ]]; then
+    args+=(-DZM_DEVTOOLS=ON -DZM_BENCH=OFF)
+    build=${ZM_BUILD_DIR:-$root/build-dev}
 fi
 ZM_BUILD_DIR=$build "$root/scripts/build.sh" "${args[@]}"
 # Tests that open a window need an X server; give them a virtual one when there is none.

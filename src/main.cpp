@@ -12,7 +12,11 @@
 #include "models/PlayerModel.hpp"
 #include "models/SaveGame.hpp"
 #include "states/PlayState.hpp"
+#include "states/SvgTestState.hpp"
 #include "states/TitleScreenState.hpp"
+#if ZM_DEVTOOLS
+#include "devtools/Receiver.hpp"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +83,10 @@ int main(int argc, char** argv) {
     core.loadDataTables = zm::installGameData;
     zm::installPlayerHooks(core);
     core.titleScreen = [] { return zm::TitleScreenState::create(nullptr); };
+    core.droppedFile = zm::openDroppedFile;
+#if ZM_DEVTOOLS
+    core.remoteControl = zm::startRemoteControl;
+#endif
     if (!options.events.empty()) {
         core.events = zm::loadEventScript(options.events);
         if (!core.events.ok()) {

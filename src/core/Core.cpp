@@ -133,6 +133,9 @@ bool Core::startUp(std::string* error) {
         return true;
     });
     rt.mainState = std::make_shared<WrapperState>(std::make_shared<Group>());
+    if (options_.remoteControl) {
+        pollRemote_ = options_.remoteControl(rt);
+    }
     if (options_.takeSave) {
         saves_ = std::make_unique<SaveQueue>([this] { return options_.takeSave(runtime_); });
         rt.saveHandler = [queue = saves_.get()] { queue->request(); };
@@ -216,6 +219,10 @@ void Core::deliverScriptedEvents() {
 void Core::update(double tMs) {
     Runtime& rt = runtime_;
     ++frame_;
+    if (pollRemote_) {
+        step("remote control");
+        pollRemote_();
+    }
     deliverScriptedEvents();
     rt.platform->runCallbacks();
 
@@ -298,7 +305,11 @@ void Core::keyPressed(int key) {
 }
 
 void Core::droppedFile(const std::string& path) {
-    std::printf("dropped file %s: the viewer for dropped files is not part of this build yet\n", path.c_str());
+    if (options_.droppedFile) {
+        options_.droppedFile(runtime_, path);
+    } else {
+        std::printf("dropped file %s: nothing opens dropped files here\n", path.c_str());
+    }
 }
 
 void Core::gotFocus() {

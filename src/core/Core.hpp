@@ -45,6 +45,11 @@ struct CoreOptions {
     /// Builds the screen that opens instead when titleScreen throws (the title, when the first screen is a
     /// level). Null, or when it throws as well: the game says why and quits rather than sit without controls.
     std::function<std::shared_ptr<SceneNode>()> fallbackScreen;
+    /// Opens a file dropped on the window; null: one console line says nothing opens it.
+    std::function<void(Runtime&, const std::string& path)> droppedFile;
+    /// Developer builds: makes the remote control once mainState exists and gives its poll, which every frame
+    /// update runs first. Null: there is none.
+    std::function<std::function<void()>(Runtime&)> remoteControl;
     /// The online services; null: the never-connected one.
     std::shared_ptr<Platform> platform;
     /// The start-up atlases, already decoding (the game starts them before it opens its window, which takes as
@@ -113,6 +118,7 @@ private:
     RuntimeScope scope_;
     CoreOptions options_;
     PointerRouter router_;
+    std::function<void()> pollRemote_;
     long frame_ = 0;
     std::size_t nextScripted_ = 0;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> messageLog_{nullptr, &std::fclose};

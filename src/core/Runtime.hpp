@@ -93,6 +93,8 @@ struct Runtime {
     std::string docRoot;       ///< writable documents folder, ends with '/'
     /// Developer option: every level's waves end as soon as they start, so placing a room wins the level.
     bool quickWin = false;
+    /// Developer option: the play screen's edge search breaks ties by the slot corners, not by the sides' middles.
+    bool edgeTieBreakByCorner = false;
 
     /// Uniform in [0, 1).
     double random01();

@@ -11,9 +11,6 @@ namespace zm {
 
 namespace {
 
-// Far above any art the game draws; a dropped file may be anything.
-constexpr std::size_t kMaxSvgBytes = std::size_t{16} << 20;
-
 /// The tiles atlas's sprite of that name, or null when the atlas lacks it.
 std::shared_ptr<const quibSprite> tileSprite(const char* name) {
     const auto sheet = rt().sprites.find("tiles");

@@ -16,13 +16,17 @@ namespace zm {
 /// The folder of all SVG art, relative to the bundle root.
 inline constexpr std::string_view svg_root = "zellMorvo_/assets/svg_assets/";
 
+/// The largest SVG file the loader reads; the game's own art is a small fraction of it.
+inline constexpr std::size_t kMaxSvgBytes = 8u << 20;
+
 /// Reads the SVG art file base + name into a new quad group on the "tiles" sheet, with the boxes of its named
 /// shapes and groups in `id`. Every call reads the file again; callers that show one art often keep their own
 /// copy. base defaults to rt().bundleRoot; the dropped-file viewer passes a full path as name and "" as base.
 /// scale: the art and its boxes are scaled by 0.5 * r_scale (stored as the group's base transform).
 /// stroke: white quads get smoothed edges when r_scale > 1.
-/// Returns null, after printing "file not found: " and the name, when the file cannot be read as XML or has
-/// no "svg" element; bad content inside the file is skipped (see readSvgArt).
+/// Returns null, after printing "file not found: " and the name, when the file is not a regular
+/// file of at most kMaxSvgBytes, cannot be read as XML or has no "svg" element; bad content inside the file is skipped
+/// (see readSvgArt).
 [[nodiscard]] std::shared_ptr<ObjectGroup> SvgLoader(const std::string& name, bool scale = false,
                                                      const std::optional<std::string>& base = std::nullopt,
                                                      bool stroke = false);

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -220,6 +221,21 @@ std::future<bool> blockingCurl(UploadOptions options, ConsoleOut out) {
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     return std::async(std::launch::async,
                       [options = std::move(options), out = std::move(out)] { return runUpload(options, out); });
+}
+
+std::optional<FetchOptions> fetchTarget(std::string_view target) {
+    FetchOptions options{.host = std::string(target)};
+    if (const auto colon = target.find(':'); colon != std::string_view::npos && target.rfind(':') == colon) {
+        const std::string_view portText = target.substr(colon + 1);
+        int port = 0;
+        const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
+        if (error != std::errc{} || end != portText.data() + portText.size() || port < 1 || port > 65535) {
+            return std::nullopt;
+        }
+        options.host = std::string(target.substr(0, colon));
+        options.port = port;
+    }
+    return options;
 }
 
 bool loadSites(const FetchOptions& options, const ConsoleOut& out) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,10 @@ struct FetchOptions {
     /// Seconds allowed for the connection, and again for each wait on the reply.
     double timeout = 10.0;
 };
+
+/// Reads "HOST" or "HOST:PORT" (port 1 to 65535; more than one colon makes an IPv6 address on port 80); nothing
+/// when the port is not a number in range.
+std::optional<FetchOptions> fetchTarget(std::string_view target);
 
 /// Sends "GET /robots.txt HTTP/1.0" and prints the reply as it comes, in blocks of at most 1024 bytes, until the
 /// server closes the connection: then true. A failure to connect, a broken connection or a silent server prints

@@ -27,17 +27,28 @@ std::string failure(const char* what) {
 
 } // namespace
 
-LoopbackUdpSocket::LoopbackUdpSocket() {
+bool isLoopbackSender(const sockaddr* from, unsigned length) {
+    if (from == nullptr || length < sizeof(sockaddr_in) || from->sa_family != AF_INET) {
+        return false;
+    }
+    sockaddr_in address{};
+    std::memcpy(&address, from, sizeof address);
+    return address.sin_addr.s_addr == htonl(INADDR_LOOPBACK);
+}
+
+LoopbackUdpSocket::LoopbackUdpSocket() : LoopbackUdpSocket(0) {}
+
+LoopbackUdpSocket::LoopbackUdpSocket(std::uint16_t port) {
     fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd_ < 0) {
         error_ = failure("socket");
         return;
     }
-    sockaddr_in address = loopback(0);
+    sockaddr_in address = loopback(port);
     socklen_t length = sizeof address;
     if (::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        error_ = failure("bind to 127.0.0.1");
+        error_ = failure(("bind to 127.0.0.1:" + std::to_string(port)).c_str());
         ::close(fd_);
         fd_ = -1;
         return;
@@ -98,7 +109,7 @@ std::optional<LoopbackUdpSocket::Datagram> LoopbackUdpSocket::receive() {
             }
             return std::nullopt;
         }
-        if (from.sin_family == AF_INET && from.sin_addr.s_addr == htonl(INADDR_LOOPBACK)) {
+        if (isLoopbackSender(reinterpret_cast<const sockaddr*>(&from), length)) {
             return Datagram{std::string(buffer_.data(), static_cast<std::size_t>(size)), ntohs(from.sin_port)};
         }
     }

@@ -6,7 +6,12 @@
 #include <string_view>
 #include <vector>
 
+struct sockaddr;
+
 namespace zm {
+
+/// True only for an IPv4 sender at 127.0.0.1: what the game's sockets accept datagrams from.
+bool isLoopbackSender(const sockaddr* from, unsigned length);
 
 /// A non-blocking UDP socket bound to 127.0.0.1 on a port the system picks, so that parallel runs never
 /// collide and nothing outside this machine can reach it. Close-on-exec, so child processes do not keep it.
@@ -19,6 +24,8 @@ public:
 
     /// Opens and binds the socket; on failure isOpen() is false and error() says what failed.
     LoopbackUdpSocket();
+    /// Binds 127.0.0.1:`port` (0: the system picks one).
+    explicit LoopbackUdpSocket(std::uint16_t port);
     ~LoopbackUdpSocket();
     LoopbackUdpSocket(const LoopbackUdpSocket&) = delete;
     LoopbackUdpSocket& operator=(const LoopbackUdpSocket&) = delete;
@@ -34,7 +41,7 @@ public:
     bool shareWithLaterBinder();
     /// From now on hear only 127.0.0.1:`port`; the system then drops datagrams from anyone else.
     bool connectTo(std::uint16_t port);
-    /// Sends one datagram to 127.0.0.1:`port`. False when the send failed (never blocks).
+    /// Sends one datagram to 127.0.0.1:`port`, whether or not the socket is connected (never blocks).
     bool sendTo(std::uint16_t port, std::string_view data);
     /// The next waiting datagram from 127.0.0.1, or nothing when none is waiting (never blocks).
     std::optional<Datagram> receive();

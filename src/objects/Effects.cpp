@@ -199,4 +199,45 @@ void PlayerLine::draw() {
     quads_->drawLine(p1.x, p1.y, p2.x, p2.y, c.r, c.g, c.b, c.a, w * rt().screen.r_scale);
 }
 
+namespace {
+
+/// A text's multiplier at size 1: glyphs are laid out at half r_scale.
+double textScale() {
+    return 0.5 * rt().screen.r_scale;
+}
+
+} // namespace
+
+TextPop::TextPop(double x, double y, std::string words) : Object(x, y, 0.0, 0.0) {
+    text = std::make_shared<StringObject>(x, y, std::move(words), std::string(kDefaultFont), 0.75);
+    text->setColor(0.0, 0.0, 0.0);
+    rt().tweener->addTween(text, {{&text->multiplier, 1.25 * textScale()}},
+                           {.time = 0.5, .func = "outBounce", .onComplete = bounceEnd_.signal()});
+}
+
+void TextPop::settle() {
+    settled_ = true;
+    rt().tweener->addTween(text, {{&text->multiplier, textScale()}}, {.time = 0.5});
+    rt().tweener->addTween(text->tint, {{&text->tint->a, 0.0}}, {.time = 2.0, .onComplete = fadeEnd_.signal()});
+}
+
+void TextPop::update() {
+    Object::update();
+    if (!settled_ && bounceEnd_.happened()) {
+        settle();
+    }
+    text->buildSubs();
+    text->setPosition(pos.x - text->w / 2.0, pos.y - text->h / 2.0);
+    text->update();
+    if (alive && fadeEnd_.happened()) {
+        kill();
+    }
+}
+
+void TextPop::draw() {
+    if (alive) {
+        text->draw();
+    }
+}
+
 } // namespace zm

@@ -3,10 +3,12 @@
 #include "core/AnimationModel.hpp"
 #include "core/CenteredObject.hpp"
 #include "core/Object.hpp"
+#include "objects/StringObject.hpp"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace zm {
 
@@ -128,6 +130,25 @@ private:
     std::shared_ptr<ObjectGroup> quads_;
     std::shared_ptr<Tween> fade_;
     TweenEnd fadeEnd_;
+};
+
+/// A black word that pops up at (x, y): its size bounces from 0.75 to 1.25 over 0.5 s, then settles to 1 over
+/// 0.5 s while it fades out over 2 s, and the pop is killed. The text stays centred on pos.
+class TextPop : public Object {
+public:
+    TextPop(double x, double y, std::string text);
+
+    std::shared_ptr<StringObject> text;
+
+    /// Lays the text out again at its current size, centred on pos.
+    void update() override;
+    void draw() override;
+
+private:
+    void settle();
+    TweenEnd bounceEnd_;
+    TweenEnd fadeEnd_;
+    bool settled_ = false;
 };
 
 } // namespace zm

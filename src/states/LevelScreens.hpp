@@ -23,4 +23,14 @@ struct LevelScreens {
 /// The game's screens around a level: the win, lose and pause screens and the level's story card.
 LevelScreens defaultLevelScreens();
 
+/// The level a screen shows: the play screen itself, or the level under a pause, win or lose screen; else null.
+std::shared_ptr<PlayState> levelShownBy(SceneNode& screen);
+
+/// For a screen that is being replaced by one outside the level's own flow (the dropped-file viewer, a developer
+/// command): the level it shows stops answering escape and ends its beat, so nothing of it stays live.
+void abandonLevel(SceneNode& screen);
+/// Changes rt().mainState's screen from outside the flow of the current one: a level it shows is abandoned first,
+/// then makeScreen builds the new screen (so a new level's beat starts after the old one's ended).
+void changeScreenAbandoningLevel(const std::function<std::shared_ptr<SceneNode>()>& makeScreen);
+
 } // namespace zm

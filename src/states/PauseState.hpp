@@ -38,6 +38,10 @@ public:
 
     /// The level first, then the panel.
     void draw() override;
+    /// The level under the panel, or null once it has gone.
+    std::shared_ptr<PlayState> level() const { return substate_.lock(); }
+    /// Stops answering keys.
+    void leave();
 
     /// Screen height / 960.
     double panelScale = 1.0;
@@ -53,8 +57,6 @@ private:
     void build(PlayState& level);
     void makeLabels(PlayState& level);
     void keepLevelWhileShown(std::shared_ptr<PlayState> level);
-    /// Stops answering keys.
-    void leave();
 
     std::weak_ptr<PlayState> substate_;
     MenuRoutes routes_;

@@ -52,6 +52,19 @@ struct RoomPlacement {
     std::shared_ptr<Room> parent;
 };
 
+/// One side of a room as a candidate for a new room: the slot's corner along that side and the side's point
+/// nearest to the new room's centre.
+struct EdgePosition {
+    enum class Side { north, east, south, west };
+    Side side = Side::north;
+    Vec2 corner;  ///< the slot's top-left, slid along the side as far as it still touches the room
+    Vec2 nearest; ///< the point of the side nearest to the piece's centre
+    std::shared_ptr<Room> parent;
+};
+
+/// Orders edge candidates, nearest first.
+using EdgeOrder = std::function<bool(const EdgePosition&, const EdgePosition&)>;
+
 /// The screen on which one level is played. It owns everything of the level and is the `world` that every
 /// room, enemy and shot receives and reaches the level through (the members marked "world" below). Made with
 /// create(); the caller makes it the current screen.
@@ -122,6 +135,18 @@ public:
     /// on the placement board (and off it again at its death), then "roomAdded". The room stands where it was
     /// made. Returns the room.
     std::shared_ptr<Room> buildRoom(std::shared_ptr<Room> room, const std::shared_ptr<Room>& parent);
+
+    // Candidate searches for a free slot beside the rooms; the game's placement goes through findPlacement.
+
+    /// Above and below each room that overlaps piece across, at the piece's x; left and right of each room that
+    /// overlaps it up and down, at its y; each with that room as parent, nearest slot centre first.
+    std::vector<RoomPlacement> possiblePositions(const Object& piece) const;
+    /// The four sides of every living room of roomList, by getSortFunction for the piece's centre.
+    std::vector<EdgePosition> collectEdgePositions(const Group& roomList, const Object& piece) const;
+    /// Nearest side point first (squared distance from centre). Equal distances compare the points again after
+    /// nudging each one unit toward the middle of its side, or, with the runtime's edgeTieBreakByCorner, compare
+    /// the slot corners' distances from the centre.
+    static EdgeOrder getSortFunction(const Vec2& centre);
 
     /// The pause screen of the level's screens, or null.
     std::shared_ptr<PauseState> makePauseScreen();

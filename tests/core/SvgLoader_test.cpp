@@ -92,6 +92,18 @@ TEST_F(SvgLoaderTest, AFileThatIsNoSvgArtFailsWithAConsoleLine) {
     }
 }
 
+TEST_F(SvgLoaderTest, AFolderADeviceOrAnOversizedFileIsRefusedUnread) {
+    std::filesystem::create_directory(dir_ / "folder.svg");
+    write("huge.svg", kPanel);
+    std::filesystem::resize_file(dir_ / "huge.svg", kMaxSvgBytes + 1); // sparse: nothing is written
+    for (const std::string& path :
+         {(dir_ / "folder.svg").string(), std::string("/dev/zero"), (dir_ / "huge.svg").string()}) {
+        ::testing::internal::CaptureStdout();
+        EXPECT_FALSE(SvgLoader(path, false, "")) << path;
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "file not found: " + path + "\n");
+    }
+}
+
 TEST(SvgTouchRegions, PlaceBoxesOnThePanelAndCallTheScreensOperations) {
     int closes = 0;
     const SvgCallbacks callbacks = {{"closebutton", [&] { ++closes; }}};

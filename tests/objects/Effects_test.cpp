@@ -133,5 +133,27 @@ TEST(PlayerLightning, StretchesToTheDistanceAndPointsAtTheTarget) {
     EXPECT_NEAR(gone, 0.5, 2 * kStep);
 }
 
+TEST(TextPop, BouncesLargerSettlesAndFadesCentredOnItsPoint) {
+    test::SceneRuntime rt;
+    for (const char c : std::string("Max 5")) {
+        auto glyph = std::make_shared<quibSprite>(1);
+        glyph->setFrame({0, 0, 8, 8}, 16, 24);
+        rt.runtime.sprites["tiles"][std::to_string(static_cast<int>(c)) + "_market_deco_60.png"] = glyph;
+    }
+    auto pop = std::make_shared<TextPop>(200, 100, "Max 5");
+    const double unit = 0.5 * rt.runtime.screen.r_scale;
+    EXPECT_DOUBLE_EQ(pop->text->multiplier, 0.75 * unit);
+    EXPECT_EQ(pop->text->tint->r, 0.0);
+    runUntil(rt, *pop, 0.5, [] { return false; });
+    EXPECT_NEAR(pop->text->multiplier, 1.25 * unit, 0.01);
+    runUntil(rt, *pop, 0.5 + kStep, [] { return false; });
+    EXPECT_NEAR(pop->text->multiplier, unit, 0.01);
+    EXPECT_GT(pop->text->w, 0.0);
+    EXPECT_NEAR(pop->text->pos.x + pop->text->w / 2.0, 200.0, 1e-9);
+    EXPECT_NEAR(pop->text->pos.y + pop->text->h / 2.0, 100.0, 1e-9);
+    const double gone = runUntil(rt, *pop, 3.0, [&] { return !pop->alive; });
+    EXPECT_NEAR(1.0 + gone, 2.5, 3 * kStep) << "a 0.5 s bounce, then a 2 s fade";
+}
+
 } // namespace
 } // namespace zm

@@ -15,11 +15,13 @@
 #include "engine/RecordingPd.hpp"
 #include "engine/quibGraphics.hpp"
 #include "models/SaveGame.hpp"
+#include "states/SvgTestState.hpp"
 #include "states/TitleScreenState.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,7 +30,9 @@ namespace zm::test {
 class GameRun {
 public:
     /// width x height: the window before the save's resolution is applied. events: input by frame, as --events.
-    explicit GameRun(const std::string& events = {}, int width = 800, int height = 600)
+    /// configure: a last say on the start-up options (a developer hook, say).
+    explicit GameRun(const std::string& events = {}, int width = 800, int height = 600,
+                     const std::function<void(CoreOptions&)>& configure = {})
         : graphics(quibGraphics::headless(width, height)) {
         std::string pattern = (std::filesystem::temp_directory_path() / "zm-game-XXXXXX").string();
         EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -36,10 +40,16 @@ public:
         CoreOptions options;
         options.bundleRoot = bundleRoot();
         options.docRoot = docs_.string() + "/";
-        options.pd = std::make_shared<PdLink>(std::make_unique<RecordingPd>());
+        auto recorder = std::make_unique<RecordingPd>();
+        recording = recorder.get();
+        options.pd = std::make_shared<PdLink>(std::move(recorder));
         options.loadDataTables = installGameData;
         installPlayerHooks(options);
         options.titleScreen = [] { return TitleScreenState::create(nullptr); };
+        options.droppedFile = openDroppedFile;
+        if (configure) {
+            configure(options);
+        }
         options.events = parseEventScript(events);
         EXPECT_TRUE(options.events.ok()) << options.events.error;
         std::string error;
@@ -85,6 +95,8 @@ public:
 
     std::shared_ptr<quibGraphics> graphics;
     std::unique_ptr<Core> core;
+    /// Every message sent to the audio patch.
+    RecordingPd* recording = nullptr;
 
 private:
     std::filesystem::path docs_;

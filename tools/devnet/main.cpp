@@ -45,19 +45,13 @@ int upload() {
 }
 
 int fetch(std::string_view target) {
-    zm::FetchOptions options{.host = std::string(target)};
-    // One colon parts host and port; more make an IPv6 address, fetched on port 80.
-    if (const auto colon = target.find(':'); colon != std::string_view::npos && target.rfind(':') == colon) {
-        const auto port = wholeNumber(target.substr(colon + 1), 1, 65535);
-        if (!port) {
-            std::fprintf(stderr, "zm_devnet fetch: '%.*s' is not a port\n", static_cast<int>(target.size() - colon - 1),
-                         target.data() + colon + 1);
-            return 2;
-        }
-        options.host = std::string(target.substr(0, colon));
-        options.port = *port;
+    const std::optional<zm::FetchOptions> options = zm::fetchTarget(target);
+    if (!options) {
+        std::fprintf(stderr, "zm_devnet fetch: '%.*s' has no port from 1 to 65535 after its colon\n",
+                     static_cast<int>(target.size()), target.data());
+        return 2;
     }
-    if (!zm::loadSites(options, print)) {
+    if (!zm::loadSites(*options, print)) {
         return 1;
     }
     print("\n"); // the reply need not end its last line
