@@ -43,8 +43,17 @@ std::optional<PlayState::CameraView> PlayState::towerFit(double margin) {
     return CameraView{{scrollX, scrollY}, zoom};
 }
 
+void PlayState::groundUnder(const CameraView& view) {
+    // A tall tower zooms the view out past the ground's usual depth; the ground reaches down as far as the
+    // view does, so no backdrop ever shows below it. Between two views a fit's scroll and zoom tweens show no
+    // lower bottom than the deeper of the two.
+    const double viewBottom = view.scroll.y + rt().quibG->camera->h / view.zoom;
+    groundPlane->h = std::max(groundPlane->h, viewBottom - groundPlane->pos.y);
+}
+
 void PlayState::fixCameraPosition(double margin) {
     if (const auto view = towerFit(margin)) {
+        groundUnder(*view);
         rt().quibG->camera->zoomTo(view->scroll.x, view->scroll.y, view->zoom);
     }
 }
@@ -56,6 +65,7 @@ void PlayState::showWholeHotelAtStart() {
     }
     // A window too short for the start view (wide ones) would cut the hotel's top off: start fitted instead.
     if (const auto view = towerFit(kFitMargin)) {
+        groundUnder(*view);
         camera.scroll = view->scroll;
         camera.scale = view->zoom;
     }

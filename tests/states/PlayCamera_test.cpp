@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace zm {
 namespace {
 
@@ -80,6 +82,34 @@ INSTANTIATE_TEST_SUITE_P(PlayScreen, WideWindowFit,
                                            WideFitCase{"FourFloorsAt1280x720", 1280, 720, 4},
                                            WideFitCase{"TwelveFloorsAt800x600", 800, 600, 12}),
                          [](const auto& info) { return info.param.name; });
+
+// Every window size of the settings page, with the tower growing from the hotel alone to twenty rooms on it:
+// once each fit has settled, and on every frame on the way, the ground reaches the bottom of the view.
+TEST(PlayCamera, TheGroundCoversTheBottomOfTheViewAtEverySizeAndHeight) {
+    for (const auto& [width, height] : {std::pair(800, 600), std::pair(1024, 768), std::pair(1280, 720),
+                                        std::pair(1280, 800), std::pair(1280, 1024), std::pair(1600, 1200),
+                                        std::pair(1920, 1080), std::pair(1920, 1200)}) {
+        PlayFixture play(width, height);
+        auto state = play.open("1_0");
+        const Camera& camera = play.scene.camera();
+        const auto groundBottomOnScreen = [&] {
+            return (state->groundPlane->pos.y + state->groundPlane->h - camera.scroll.y) * camera.scale;
+        };
+        std::shared_ptr<Room> top = state->rootRoom;
+        for (int floors = 0; floors <= 20; ++floors) {
+            if (floors > 0) {
+                top = play.buildOn(*state, top);
+            }
+            state->fixCameraPosition();
+            for (int frame = 0; frame < 70; ++frame) {
+                play.runTweens(1.0 / 60.0);
+                ASSERT_GE(groundBottomOnScreen(), height - 1e-6) << width << "x" << height << ", " << floors << " rooms on top";
+            }
+            ASSERT_LE((state->groundPlane->pos.y - camera.scroll.y) * camera.scale, height)
+                << "the ground line is on screen";
+        }
+    }
+}
 
 struct StartCase {
     std::string name;

@@ -98,10 +98,14 @@ highscores() {
         echo "high-scores-$size" >>"$work/failed" &
 }
 
-# Index into the game's table of window resolutions, then the size.
-for entry in "0 800 600" "6 1920 1080"; do
+# Index into the game's table of window resolutions, then the size: every size the settings page offers.
+resolutions=("0 800 600" "1 1024 768" "2 1280 720" "3 1280 800" "4 1280 1024" "5 1600 1200" "6 1920 1080" "7 1920 1200")
+for entry in "${resolutions[@]}"; do
     read -r resolution width height <<<"$entry"
     size=${width}x${height}
+    if [[ -n "${ZM_SIZES:-}" && " $ZM_SIZES " != *" $size "* ]]; then
+        continue
+    fi
 
     shot title 60 "" ''
     shot settings 120 "" 'tap(30, W / 5, playY())'
