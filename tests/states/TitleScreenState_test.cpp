@@ -136,7 +136,7 @@ protected:
     TitleScreenOfTwoLines() {
         for (auto& [name, glyph] : menus.scene.runtime.sprites["tiles"]) {
             if (name.ends_with("_market_deco_60.png")) {
-                glyph->setFrame({0, 0, 8, 8}, 25, 24);
+                glyph->setFrame({0, 0, 8, 8}, 22, 24);
             }
         }
         menus.scene.runtime.sprites["tiles"].erase("32_market_deco_60.png"); // blanks are separators, as in the game
