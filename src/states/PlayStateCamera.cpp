@@ -46,8 +46,8 @@ std::optional<PlayState::CameraView> PlayState::towerFit(double margin) {
 void PlayState::groundUnder(const CameraView& view) {
     // A tall tower zooms the view out past the ground's usual depth; the ground reaches down as far as the
     // view does, so no backdrop ever shows below it. Between two views a fit's scroll and zoom tweens show no
-    // lower bottom than the deeper of the two.
-    const double viewBottom = view.scroll.y + rt().quibG->camera->h / view.zoom;
+    // lower bottom than the deeper of the two. Two pixels more cover the rounding of drawn positions.
+    const double viewBottom = view.scroll.y + (rt().quibG->camera->h + 2.0) / view.zoom;
     groundPlane->h = std::max(groundPlane->h, viewBottom - groundPlane->pos.y);
 }
 
