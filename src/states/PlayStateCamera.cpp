@@ -4,6 +4,7 @@
 
 #include "core/Camera.hpp"
 #include "core/Runtime.hpp"
+#include "core/ScreenInfo.hpp"
 #include "core/Tweener.hpp"
 #include "core/quibGlobal.hpp"
 #include "objects/DragArea.hpp"
@@ -23,7 +24,7 @@ std::optional<PlayState::CameraView> PlayState::towerFit(double margin) {
     const Camera& camera = *rt().quibG->camera;
     const double r = rt().screen.r_scale;
     const double m = margin * r;
-    const double band = kInterfaceBand * r;
+    const double band = kInterfaceBand * barScale();
     const double w = box->maxX - box->minX + 2.0 * m;
     const double h = box->maxY - box->minY + 2.0 * m;
     // The widened box must fit across, and down together with an interface band above and below it.
