@@ -61,7 +61,7 @@ function beside(side) { return W / 2 + side * 60 * R }
 function groundFloorY() { return H - 97 * B - 30 * R }
 # The win panel (scaled by H / 1024, centred): its next, replay and level-selection regions.
 function winNextX() { return W / 2 + 0.1833 * H }
-function winRegionY() { return 0.3167 * H }
+function winRegionY() { return 0.3516 * H }
 BEGIN { R = W / 320; B = H / 240 < R ? H / 240 : R }
 '
 
