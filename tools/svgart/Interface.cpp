@@ -384,18 +384,19 @@ Canvas bottomBar() {
 }
 
 Canvas button(std::string_view name) {
+    // The label buttons are sized to their labels: "Play" and "?" fill most of the face.
     if (name == svgart::kButtonPlay) {
-        Canvas c(240, 96);
-        faceButton(c, 4, 4, 232, 88, 30);
-        c.star(26, 44, 8, kWhite);
-        c.star(214, 44, 8, kWhite);
-        c.region(box::textarea, 40, 28, 160, 36);
+        Canvas c(200, 88);
+        faceButton(c, 4, 4, 192, 80, 28);
+        c.star(24, 40, 7, kWhite);
+        c.star(176, 40, 7, kWhite);
+        c.region(box::textarea, 38, 24, 124, 34);
         return c;
     }
     if (name == svgart::kButtonDraft) {
-        Canvas c(96, 96);
-        faceButton(c, 4, 4, 88, 88, 24);
-        c.region(box::textarea, 14, 28, 68, 36);
+        Canvas c(80, 80);
+        faceButton(c, 4, 4, 72, 72, 20);
+        c.region(box::textarea, 10, 22, 60, 32);
         return c;
     }
     if (name == svgart::kButtonGear) {
