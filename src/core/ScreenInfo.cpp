@@ -1,7 +1,7 @@
 #include "core/ScreenInfo.hpp"
 
-#include "core/quibGlobal.hpp"
 #include "core/Camera.hpp"
+#include "core/quibGlobal.hpp"
 #include "engine/quibGraphics.hpp"
 
 #include <algorithm>

@@ -112,8 +112,8 @@ void MoneyController::buildMoneyBox(const std::string& worldId) {
             moneyboxH = box->second.maxY - box->second.minY;
         }
     }
-    moneyDisplay =
-        add(std::make_shared<StringObject>(0.0, 0.0, moneyText(money), std::string(kDefaultFont), kMoneyTextSize * bar / r));
+    moneyDisplay = add(std::make_shared<StringObject>(0.0, 0.0, moneyText(money), std::string(kDefaultFont),
+                                                      kMoneyTextSize * bar / r));
     moneyDisplay->setColor(0.0, 0.0, 0.0);
     moneyDisplay->setScrollFactor(fixedToScreen());
     moneyDisplay->setPosition(moneyboxX - moneyDisplay->w, moneyboxY);

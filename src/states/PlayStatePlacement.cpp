@@ -137,8 +137,8 @@ void PlayState::addPriceLabel(TypeButton& button, const Tint& color) {
     if (!std::isfinite(cost)) {
         std::printf("room %s has no cost in the tuning table: it cannot be bought\n", button.room->rtype.c_str());
     }
-    auto label =
-        add(std::make_shared<StringObject>(0.0, 0.0, "$" + numberText(cost), std::string(kDefaultFont), kPriceSize * barScale() / rt().screen.r_scale));
+    auto label = add(std::make_shared<StringObject>(0.0, 0.0, "$" + numberText(cost), std::string(kDefaultFont),
+                                                    kPriceSize * barScale() / rt().screen.r_scale));
     label->setPosition(button.pos.x + button.w / 2.0 - label->w / 2.0, button.pos.y - label->h);
     label->setColor(color.r, color.g, color.b, color.a);
     label->setScrollFactor(std::make_shared<Vec2>(0.0, 0.0));

@@ -34,8 +34,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -131,7 +131,8 @@ public:
             for (const RecordedTile& tile : batch.tiles) {
                 const float u = std::min({tile[0].u, tile[1].u, tile[2].u, tile[3].u});
                 const float v = std::min({tile[0].v, tile[1].v, tile[2].v, tile[3].v});
-                const auto it = glyphAt_.find({std::round(u * tiles.textureWidth()), std::round(v * tiles.textureHeight())});
+                const auto it =
+                    glyphAt_.find({std::round(u * tiles.textureWidth()), std::round(v * tiles.textureHeight())});
                 if (it == glyphAt_.end() || tile[0].color.a == 0) {
                     continue;
                 }
@@ -156,8 +157,8 @@ public:
         std::vector<const Glyph*> own;
         for (const Glyph& g : glyphs) {
             if (onScreen(g.box)) {
-                EXPECT_TRUE(inside(g.box)) << where(screen) << "'" << g.c << "' at " << describe(g.box)
-                                           << " leaves the window";
+                EXPECT_TRUE(inside(g.box))
+                    << where(screen) << "'" << g.c << "' at " << describe(g.box) << " leaves the window";
             }
             if (!under.contains(g.box)) {
                 own.push_back(&g);
@@ -207,7 +208,8 @@ public:
             const ScreenBox s = o.getCameraOffsetZoom(camera);
             const Box b{s.x, s.y, s.x + s.w, s.y + s.h};
             if (onScreen(b)) {
-                EXPECT_TRUE(inside(b)) << where(screen) << typeid(o).name() << " at " << describe(b) << " leaves the window";
+                EXPECT_TRUE(inside(b)) << where(screen) << typeid(o).name() << " at " << describe(b)
+                                       << " leaves the window";
             }
         });
     }

@@ -1,14 +1,13 @@
 #include "core/Camera.hpp"
 #include "core/ScreenInfo.hpp"
 #include "core/Tweener.hpp"
+#include "models/WindowSettings.hpp"
 #include "objects/MoneyController.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/PlayFixture.hpp"
 #include "states/PlayState.hpp"
 
 #include <gtest/gtest.h>
-
-#include <utility>
 
 namespace zm {
 namespace {
@@ -86,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(PlayScreen, WideWindowFit,
 // Every window size of the settings page, with the tower growing from the hotel alone to twenty rooms on it:
 // once each fit has settled, and on every frame on the way, the ground reaches the bottom of the view.
 TEST(PlayCamera, TheGroundCoversTheBottomOfTheViewAtEverySizeAndHeight) {
-    for (const auto& [width, height] : {std::pair(800, 600), std::pair(1024, 768), std::pair(1280, 720),
-                                        std::pair(1280, 800), std::pair(1280, 1024), std::pair(1600, 1200),
-                                        std::pair(1920, 1080), std::pair(1920, 1200)}) {
+    for (const ResolutionOption& size : resolutionOptions) {
+        const int width = size.width;
+        const int height = size.height;
         PlayFixture play(width, height);
         auto state = play.open("1_0");
         const Camera& camera = play.scene.camera();
@@ -103,7 +102,8 @@ TEST(PlayCamera, TheGroundCoversTheBottomOfTheViewAtEverySizeAndHeight) {
             state->fixCameraPosition();
             for (int frame = 0; frame < 70; ++frame) {
                 play.runTweens(1.0 / 60.0);
-                ASSERT_GE(groundBottomOnScreen(), height - 1e-6) << width << "x" << height << ", " << floors << " rooms on top";
+                ASSERT_GE(groundBottomOnScreen(), height - 1e-6)
+                    << width << "x" << height << ", " << floors << " rooms on top";
             }
             ASSERT_LE((state->groundPlane->pos.y - camera.scroll.y) * camera.scale, height)
                 << "the ground line is on screen";
