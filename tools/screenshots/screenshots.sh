@@ -146,7 +146,9 @@ ls "$out"/*.png
 if [[ $readme == 1 ]]; then
     mkdir -p "$root/docs/screenshots"
     for name in title world-select level win; do
-        cp "$out/$name-800x600.png" "$root/docs/screenshots/$name.png"
+        for size in 800x600 1920x1080; do
+            cp "$out/$name-$size.png" "$root/docs/screenshots/$name-$size.png"
+        done
     done
     echo "copied the README's pictures into docs/screenshots/"
 fi
