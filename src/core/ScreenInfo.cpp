@@ -1,7 +1,10 @@
 #include "core/ScreenInfo.hpp"
 
+#include "core/Camera.hpp"
 #include "core/quibGlobal.hpp"
 #include "engine/quibGraphics.hpp"
+
+#include <algorithm>
 
 namespace zm {
 
@@ -20,6 +23,10 @@ void buildScreenInfo(Runtime& rt) {
     if (rt.quibG) {
         rt.quibG->buildScreenInfo(rt.bg->getWidth(), rt.bg->getHeight());
     }
+}
+
+double barScale() {
+    return std::min(rt().screen.r_scale, rt().quibG->camera->h / 240.0);
 }
 
 } // namespace zm

@@ -12,4 +12,9 @@ ScreenMetrics screenMetricsFor(double width, double height);
 /// gives rt.quibG, when there is one, a fresh main camera of the window's size.
 void buildScreenInfo(Runtime& rt);
 
+/// Design units to pixels for the play screen's bars: r_scale, or on windows wider than 4:3 the scale at which
+/// 240 units fill the height, so that the bars keep their 4:3 share of the screen and leave room to play.
+/// Needs the main camera.
+double barScale();
+
 } // namespace zm

@@ -38,9 +38,12 @@ void fillObjectGroup(ObjectGroup& group, SvgArt art) {
     group.id = std::move(art.id);
 }
 
-std::shared_ptr<ObjectGroup> SvgLoader(const std::string& name, bool scale, const std::optional<std::string>& base,
-                                       bool stroke) {
+namespace {
+
+std::shared_ptr<ObjectGroup> loadSvgArt(const std::string& name, std::optional<double> unitScale,
+                                        const std::optional<std::string>& base, bool stroke) {
     const double r_scale = rt().screen.r_scale;
+    const bool scale = unitScale.has_value();
     FileBytes file = readRegularFile(base.value_or(rt().bundleRoot) + name, kMaxSvgBytes);
     std::optional<SvgArt> art;
     if (file) {
@@ -52,14 +55,25 @@ std::shared_ptr<ObjectGroup> SvgLoader(const std::string& name, bool scale, cons
     }
     auto group = std::make_shared<ObjectGroup>();
     if (scale) {
-        scaleBoxes(*art, 0.5 * r_scale);
+        scaleBoxes(*art, 0.5 * *unitScale);
     }
     fillObjectGroup(*group, std::move(*art));
     if (scale) {
-        group->scale(0.5 * r_scale, 0.5 * r_scale);
+        group->scale(0.5 * *unitScale, 0.5 * *unitScale);
         group->storeTransform();
     }
     return group;
+}
+
+} // namespace
+
+std::shared_ptr<ObjectGroup> SvgLoader(const std::string& name, bool scale, const std::optional<std::string>& base,
+                                       bool stroke) {
+    return loadSvgArt(name, scale ? std::optional(rt().screen.r_scale) : std::nullopt, base, stroke);
+}
+
+std::shared_ptr<ObjectGroup> SvgLoaderAtScale(const std::string& name, double unitScale) {
+    return loadSvgArt(name, unitScale, std::nullopt, false);
 }
 
 std::vector<SvgTouchRegion> svgTouchRegions(const std::map<std::string, IdBox>& boxes, double x, double y, double scale,

@@ -30,6 +30,8 @@ inline constexpr std::size_t kMaxSvgBytes = 8u << 20;
 [[nodiscard]] std::shared_ptr<ObjectGroup> SvgLoader(const std::string& name, bool scale = false,
                                                      const std::optional<std::string>& base = std::nullopt,
                                                      bool stroke = false);
+/// SvgLoader with scale on, at 0.5 * unitScale in place of 0.5 * r_scale (art sized by barScale()).
+[[nodiscard]] std::shared_ptr<ObjectGroup> SvgLoaderAtScale(const std::string& name, double unitScale);
 
 /// Fills a quad group from read art: one quad per shape with the tiles atlas's "white.png" or "circle.png",
 /// the boxes moved into `id`. Needs a runtime (the tiles sheet and sprites may be absent: the group then draws

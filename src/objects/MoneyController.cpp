@@ -1,6 +1,7 @@
 #include "objects/MoneyController.hpp"
 
 #include "core/Runtime.hpp"
+#include "core/ScreenInfo.hpp"
 #include "core/TileSprites.hpp"
 #include "core/WrapperState.hpp"
 #include "core/quibGlobal.hpp"
@@ -58,7 +59,7 @@ MoneyController::~MoneyController() {
 
 void MoneyController::buildTopBar(const std::string& worldId) {
     const double W = rt().quibG->camera->w;
-    auto art = SvgLoader(std::string(svg_root) + svgart::topBar(worldId), true);
+    auto art = SvgLoaderAtScale(std::string(svg_root) + svgart::topBar(worldId), barScale());
     interface = add(artPanel(art));
     if (!art) {
         return;
@@ -90,7 +91,8 @@ void MoneyController::buildTopBar(const std::string& worldId) {
 void MoneyController::buildMoneyBox(const std::string& worldId) {
     const Camera& main = *rt().quibG->camera;
     const double r = rt().screen.r_scale;
-    auto art = SvgLoader(std::string(svg_root) + svgart::moneyBox(worldId), true);
+    const double bar = barScale();
+    auto art = SvgLoaderAtScale(std::string(svg_root) + svgart::moneyBox(worldId), bar);
     moneyDisplaySvg = add(artPanel(art));
     double artX = 0.0;
     double artY = 0.0;
@@ -101,7 +103,7 @@ void MoneyController::buildMoneyBox(const std::string& worldId) {
             artY = (moneySlot_->minY + moneySlot_->maxY - art->getMinY() - art->getMaxY()) / 2.0;
         } else {
             artX = main.w - art->getMaxX();
-            artY = main.h - 125.0 * r + art->getMaxY();
+            artY = main.h - 125.0 * bar + art->getMaxY();
         }
         moneyDisplaySvg->setPosition(artX, artY);
         if (const auto box = art->id.find(std::string(svgart::box::moneybox)); box != art->id.end()) {
@@ -110,14 +112,14 @@ void MoneyController::buildMoneyBox(const std::string& worldId) {
             moneyboxH = box->second.maxY - box->second.minY;
         }
     }
-    moneyDisplay =
-        add(std::make_shared<StringObject>(0.0, 0.0, moneyText(money), std::string(kDefaultFont), kMoneyTextSize));
+    moneyDisplay = add(std::make_shared<StringObject>(0.0, 0.0, moneyText(money), std::string(kDefaultFont),
+                                                      kMoneyTextSize * bar / r));
     moneyDisplay->setColor(0.0, 0.0, 0.0);
     moneyDisplay->setScrollFactor(fixedToScreen());
     moneyDisplay->setPosition(moneyboxX - moneyDisplay->w, moneyboxY);
 
     const auto sprite = findSprite("tiles", "money_particle.png");
-    const double d = r == 4.0 ? 1.0 : 0.5;
+    const double d = (r == 4.0 ? 1.0 : 0.5) * bar / r;
     const double sw = sprite ? sprite->getWidth() * d : 0.0;
     const double sh = sprite ? sprite->getHeight() * d : 0.0;
     dollarSign = add(std::make_shared<Object>(0.0, 0.0, sw, sh));
@@ -138,7 +140,7 @@ void MoneyController::setAmount(double amount) {
     moneyDisplay->setValue(moneyText(amount));
     money = amount;
     moneyDisplay->setPosition(moneyboxX - moneyDisplay->w,
-                              moneyboxY + moneyboxH / 2.0 + rt().screen.r_scale - moneyDisplay->h / 2.0);
+                              moneyboxY + moneyboxH / 2.0 + barScale() - moneyDisplay->h / 2.0);
 }
 
 void MoneyController::setKeyInput() {

@@ -26,8 +26,8 @@ Wrap wrapText(const std::string& text, const std::string& font, double multiplie
     if (text.empty()) {
         return wrap;
     }
-    const double r_scale = rt().screen.r_scale;
-    const double m = r_scale == 4.0 ? multiplier * 2.0 : multiplier;
+    // Measured at the scale StringObject draws at, so a line never runs past the width it was wrapped in.
+    const double m = multiplier * rt().screen.r_scale * 0.5;
     const auto x = findGlyph('X', font);
     const double separatorWidth = x ? x->getWidth() * m : 0.0;
     std::string line;
@@ -38,7 +38,7 @@ Wrap wrapText(const std::string& text, const std::string& font, double multiplie
     for (std::size_t i = 0; i + 1 < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (const auto glyph = findGlyph(c, font)) {
-            lineWidth += glyph->getWidth() * m * r_scale * 0.5;
+            lineWidth += glyph->getWidth() * m;
             word += text[i];
         } else if (isSeparator(c)) {
             if (lineWidth < width) {

@@ -1,6 +1,7 @@
 #include "objects/TypeButton.hpp"
 
 #include "core/Runtime.hpp"
+#include "core/ScreenInfo.hpp"
 #include "core/TileSprites.hpp"
 #include "core/Tweener.hpp"
 #include "room_types/RoomRegistry.hpp"
@@ -15,8 +16,7 @@ constexpr double kPad = 2.0;
 } // namespace
 
 TypeButton::TypeButton(double x, double y, double w, double h, TypeSelector* p, const std::string& rtype)
-    : CameraDragArea(x, y, w, h), parent(p), pad(kPad * rt().screen.r_scale),
-      overlay(std::make_shared<Object>(x, y, w, h)) {
+    : CameraDragArea(x, y, w, h), parent(p), pad(kPad * barScale()), overlay(std::make_shared<Object>(x, y, w, h)) {
     drawType = DrawType::Stretched;
     sprite = findSprite("tiles", "white.png");
     overlay->drawType = DrawType::Stretched;

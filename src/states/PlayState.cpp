@@ -6,6 +6,7 @@
 #include "core/PdLink.hpp"
 #include "core/PdVocabulary.hpp"
 #include "core/Runtime.hpp"
+#include "core/ScreenInfo.hpp"
 #include "core/SvgLoader.hpp"
 #include "core/TileSprites.hpp"
 #include "core/WrapperState.hpp"
@@ -36,7 +37,7 @@ namespace zm {
 
 namespace {
 
-/// The camera's start: the ground line 97 r_scale above the bottom of the screen.
+/// The camera's start: the ground line 97 bar units above the bottom of the screen, clear of the buttons.
 constexpr double kStartScrollY = 97.0;
 /// The hotel's corner: half a room left of the middle, two rooms above the ground line.
 constexpr double kRootOffsetX = 30.0;
@@ -194,7 +195,7 @@ void PlayState::setupPhysics() {
 void PlayState::setupCamera() {
     Camera& camera = *rt().quibG->camera;
     camera.cancelTween();
-    camera.scroll.set(0.0, kStartScrollY * rt().screen.r_scale);
+    camera.scroll.set(0.0, kStartScrollY * barScale());
     camera.scale = 1.0;
 }
 

@@ -228,6 +228,8 @@ private:
         double zoom = 1.0;
     };
     std::optional<CameraView> towerFit(double margin);
+    /// Deepens the ground plane, when needed, so that it covers the bottom of view.
+    void groundUnder(const CameraView& view);
     /// The start view, unless it cuts off the hotel's top: then the fit of the hotel, at once.
     void showWholeHotelAtStart();
     void setupParticles();

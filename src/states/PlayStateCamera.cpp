@@ -4,6 +4,7 @@
 
 #include "core/Camera.hpp"
 #include "core/Runtime.hpp"
+#include "core/ScreenInfo.hpp"
 #include "core/Tweener.hpp"
 #include "core/quibGlobal.hpp"
 #include "objects/DragArea.hpp"
@@ -23,7 +24,7 @@ std::optional<PlayState::CameraView> PlayState::towerFit(double margin) {
     const Camera& camera = *rt().quibG->camera;
     const double r = rt().screen.r_scale;
     const double m = margin * r;
-    const double band = kInterfaceBand * r;
+    const double band = kInterfaceBand * barScale();
     const double w = box->maxX - box->minX + 2.0 * m;
     const double h = box->maxY - box->minY + 2.0 * m;
     // The widened box must fit across, and down together with an interface band above and below it.
@@ -43,8 +44,17 @@ std::optional<PlayState::CameraView> PlayState::towerFit(double margin) {
     return CameraView{{scrollX, scrollY}, zoom};
 }
 
+void PlayState::groundUnder(const CameraView& view) {
+    // A tall tower zooms the view out past the ground's usual depth; the ground reaches down as far as the
+    // view does, so no backdrop ever shows below it. Between two views a fit's scroll and zoom tweens show no
+    // lower bottom than the deeper of the two. Two pixels more cover the rounding of drawn positions.
+    const double viewBottom = view.scroll.y + (rt().quibG->camera->h + 2.0) / view.zoom;
+    groundPlane->h = std::max(groundPlane->h, viewBottom - groundPlane->pos.y);
+}
+
 void PlayState::fixCameraPosition(double margin) {
     if (const auto view = towerFit(margin)) {
+        groundUnder(*view);
         rt().quibG->camera->zoomTo(view->scroll.x, view->scroll.y, view->zoom);
     }
 }
@@ -56,6 +66,7 @@ void PlayState::showWholeHotelAtStart() {
     }
     // A window too short for the start view (wide ones) would cut the hotel's top off: start fitted instead.
     if (const auto view = towerFit(kFitMargin)) {
+        groundUnder(*view);
         camera.scroll = view->scroll;
         camera.scale = view->zoom;
     }

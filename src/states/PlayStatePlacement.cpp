@@ -4,6 +4,7 @@
 
 #include "core/Camera.hpp"
 #include "core/Runtime.hpp"
+#include "core/ScreenInfo.hpp"
 #include "core/quibGlobal.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelRecord.hpp"
@@ -107,7 +108,7 @@ void PlayState::addDragArea() {
 
 void PlayState::loadRoomButtons(const std::map<std::string, bool, std::less<>>& offered) {
     const Camera& main = *rt().quibG->camera;
-    const double r = rt().screen.r_scale;
+    const double r = barScale();
     const double side = kButtonSide * r;
     buttons = add(std::make_shared<Group>());
     const std::vector<std::string> names = offeredInOrder(offered);
@@ -138,8 +139,8 @@ void PlayState::addPriceLabel(TypeButton& button, const Tint& color) {
     if (!std::isfinite(cost)) {
         std::printf("room %s has no cost in the tuning table: it cannot be bought\n", button.room->rtype.c_str());
     }
-    auto label =
-        add(std::make_shared<StringObject>(0.0, 0.0, "$" + numberText(cost), std::string(kDefaultFont), kPriceSize));
+    auto label = add(std::make_shared<StringObject>(0.0, 0.0, "$" + numberText(cost), std::string(kDefaultFont),
+                                                    kPriceSize * barScale() / rt().screen.r_scale));
     label->setPosition(button.pos.x + button.w / 2.0 - label->w / 2.0, button.pos.y - label->h);
     label->setColor(color.r, color.g, color.b, color.a);
     label->setScrollFactor(std::make_shared<Vec2>(0.0, 0.0));
@@ -164,7 +165,7 @@ void PlayState::updatePriceDisplays() {
 
 bool PlayState::dragStart(double, double y, int id) {
     commitReady = false;
-    const double band = kInterfaceBand * rt().screen.r_scale;
+    const double band = kInterfaceBand * barScale();
     nopan[id] = y > rt().quibG->camera->h - band;
     return true;
 }

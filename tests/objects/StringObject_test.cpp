@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace zm {
 namespace {
 
@@ -148,13 +150,13 @@ TEST(MultilineString, WrapsGreedilyAndEndsEveryLineWithASpace) {
     }
 }
 
-TEST(MultilineString, MeasuresTwiceTheSizeAtScreenScaleFour) {
-    {
-        WidgetRuntime scene(640, 480);
-        EXPECT_EQ(wrapped(MultilineString(0, 0, 100, "AA BB CC")), std::vector<std::string>({"AA BB CC "}));
+TEST(MultilineString, MeasuresAtTheScaleItDrawsAt) {
+    // Twice the screen scale and twice the width wrap alike, at scale four too.
+    for (const auto& [width, height, wrapWidth] : {std::tuple(640, 480, 45.0), std::tuple(1280, 960, 90.0)}) {
+        WidgetRuntime scene(width, height);
+        EXPECT_EQ(wrapped(MultilineString(0, 0, wrapWidth, "AA BB CC")), std::vector<std::string>({"AA ", "BB CC "}))
+            << width;
     }
-    WidgetRuntime scene(1280, 960); // letters measure 4 * 10 wide, separators 2 * 6
-    EXPECT_EQ(wrapped(MultilineString(0, 0, 100, "AA BB CC")), std::vector<std::string>({"AA ", "BB CC "}));
 }
 
 TEST(MultilineString, TooLongFirstWordCommitsAnEmptyLineBeforeGivingUp) {

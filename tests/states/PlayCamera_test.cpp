@@ -1,5 +1,7 @@
 #include "core/Camera.hpp"
+#include "core/ScreenInfo.hpp"
 #include "core/Tweener.hpp"
+#include "models/WindowSettings.hpp"
 #include "objects/MoneyController.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/PlayFixture.hpp"
@@ -69,9 +71,8 @@ TEST_P(WideWindowFit, TheTowersTopStaysBelowTheTopBarAndItsBottomAboveTheButtons
     play.runTweens(1.1);
     const Camera& camera = play.scene.camera();
     const auto box = state->getTowerLimits();
-    const double r = play.scene.runtime.screen.r_scale;
     EXPECT_GE((box->minY - camera.scroll.y) * camera.scale, state->moneyController->topBarBottom - 1e-6);
-    EXPECT_NEAR((box->maxY - camera.scroll.y) * camera.scale, c.height - PlayState::kInterfaceBand * r, 1e-6);
+    EXPECT_NEAR((box->maxY - camera.scroll.y) * camera.scale, c.height - PlayState::kInterfaceBand * barScale(), 1e-6);
     EXPECT_NEAR((box->minX + box->maxX) / 2.0, camera.scroll.x + c.width / 2.0 / camera.scale, 1e-6);
 }
 
@@ -81,6 +82,35 @@ INSTANTIATE_TEST_SUITE_P(PlayScreen, WideWindowFit,
                                            WideFitCase{"TwelveFloorsAt800x600", 800, 600, 12}),
                          [](const auto& info) { return info.param.name; });
 
+// Every window size of the settings page, with the tower growing from the hotel alone to twenty rooms on it:
+// once each fit has settled, and on every frame on the way, the ground reaches the bottom of the view.
+TEST(PlayCamera, TheGroundCoversTheBottomOfTheViewAtEverySizeAndHeight) {
+    for (const ResolutionOption& size : resolutionOptions) {
+        const int width = size.width;
+        const int height = size.height;
+        PlayFixture play(width, height);
+        auto state = play.open("1_0");
+        const Camera& camera = play.scene.camera();
+        const auto groundBottomOnScreen = [&] {
+            return (state->groundPlane->pos.y + state->groundPlane->h - camera.scroll.y) * camera.scale;
+        };
+        std::shared_ptr<Room> top = state->rootRoom;
+        for (int floors = 0; floors <= 20; ++floors) {
+            if (floors > 0) {
+                top = play.buildOn(*state, top);
+            }
+            state->fixCameraPosition();
+            for (int frame = 0; frame < 70; ++frame) {
+                play.runTweens(1.0 / 60.0);
+                ASSERT_GE(groundBottomOnScreen(), height - 1e-6)
+                    << width << "x" << height << ", " << floors << " rooms on top";
+            }
+            ASSERT_LE((state->groundPlane->pos.y - camera.scroll.y) * camera.scale, height)
+                << "the ground line is on screen";
+        }
+    }
+}
+
 struct StartCase {
     std::string name;
     int width, height;
@@ -89,7 +119,7 @@ struct StartCase {
 
 class StartView : public ::testing::TestWithParam<StartCase> {};
 
-// The view starts with the ground line 97 r_scale above the screen's bottom at zoom 1, unless that cuts off the
+// The view starts with the ground line 97 bar units above the screen's bottom at zoom 1, unless that cuts off the
 // hotel's top (wide windows): then it starts as the fit of the hotel alone, the whole hotel below the top bar.
 TEST_P(StartView, TheHotelsTopIsOnTheScreenFromTheStart) {
     const StartCase& c = GetParam();
@@ -97,15 +127,15 @@ TEST_P(StartView, TheHotelsTopIsOnTheScreenFromTheStart) {
     auto state = play.open("1_0");
     const Camera& camera = play.scene.camera();
     const Room& hotel = *state->rootRoom;
-    const double r = play.scene.runtime.screen.r_scale;
+    const double bar = barScale();
     const double top = (hotel.pos.y - camera.scroll.y) * camera.scale;
     if (!c.fitted) {
-        EXPECT_EQ(camera.scroll, Vec2(0, 97 * r));
+        EXPECT_EQ(camera.scroll, Vec2(0, 97 * bar));
         EXPECT_DOUBLE_EQ(camera.scale, 1.0);
         EXPECT_GE(top, 0.0);
     } else {
-        EXPECT_NEAR(top, state->moneyController->topBarBottom, 1e-6);
-        EXPECT_NEAR((hotel.pos.y + hotel.h - camera.scroll.y) * camera.scale, c.height - 100 * r, 1e-6);
+        EXPECT_GE(top, state->moneyController->topBarBottom - 1e-6);
+        EXPECT_NEAR((hotel.pos.y + hotel.h - camera.scroll.y) * camera.scale, c.height - 100 * bar, 1e-6);
         EXPECT_FALSE(camera.scaletween);
     }
 }

@@ -130,14 +130,13 @@ TEST_F(TitleScreen, TheTitleStandsAboveTheHotelCentredOnTheScreen) {
     }
 }
 
-// At r_scale 4 the wrap measures glyphs twice as wide: with glyphs as narrow as the game's own the name then
-// takes one line per word.
-class TitleScreenAtScaleFour : public ::testing::Test {
+// With glyphs too wide for the 60-unit block the name takes one line per word.
+class TitleScreenOfTwoLines : public ::testing::Test {
 protected:
-    TitleScreenAtScaleFour() {
+    TitleScreenOfTwoLines() {
         for (auto& [name, glyph] : menus.scene.runtime.sprites["tiles"]) {
             if (name.ends_with("_market_deco_60.png")) {
-                glyph->setFrame({0, 0, 8, 8}, 12, 24);
+                glyph->setFrame({0, 0, 8, 8}, 22, 24);
             }
         }
         menus.scene.runtime.sprites["tiles"].erase("32_market_deco_60.png"); // blanks are separators, as in the game
@@ -145,7 +144,7 @@ protected:
     test::MenuFixture menus{1280, 720};
 };
 
-TEST_F(TitleScreenAtScaleFour, PlaySendsOneMessagePerLineAndLeavesTheLettersTumbling) {
+TEST_F(TitleScreenOfTwoLines, PlaySendsOneMessagePerLineAndLeavesTheLettersTumbling) {
     Runtime& rt = menus.scene.runtime;
     rt.player->currentWorld = &rt.data->worlds.all()[1];
     rt.player->currentWorldCount = 1;

@@ -216,18 +216,15 @@ TEST(Atlases, GlyphsLetTheTitleAndLevelNamesFitAtEveryWindowWidth) {
     // The window widths of the settings screen, and a wide desktop.
     for (const double width : {800.0, 1024.0, 1280.0, 1600.0, 1920.0, 2560.0}) {
         const double r = width / 320;
-        // The title wraps in a 60-unit block, measuring glyphs twice as wide when r is exactly 4: its first
-        // word must fit on a line of its own, or the title is not drawn at all.
-        const double measure = (r == 4 ? 2 : 1) * r * 0.5;
-        EXPECT_LT(advance("Zell") * measure, 60 * r) << width;
+        // The title wraps in a 60-unit block: its first word with the space before it fits there, so the
+        // title stands on one line at every width.
+        EXPECT_LT(advance(" Zell") * r * 0.5, 60 * r) << width;
         // Drawn on one line, the whole title still fits the screen.
         EXPECT_LT(advance(" Zell  Morvo ") * r * 0.5, width) << width;
         for (const std::string& name : levelNames) {
             EXPECT_LT(advance(name) * 0.6 * r * 0.5, width) << name << " at " << width;
         }
     }
-    // At r = 4 the title breaks after its first word.
-    EXPECT_GE(advance("Zell") * 4 + 2 * (2 * advance(" ")), 240);
 }
 
 } // namespace

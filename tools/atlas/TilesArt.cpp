@@ -118,35 +118,60 @@ LooseImage mine(const std::string& id, bool open) {
     return c.finish((open ? "mine_open_" : "mine_closed_") + id + ".png");
 }
 
-// The hotel picture of the menus: a dark tower against the sky with lit windows and a sign in the
-// world's colour. Its height also sets where the title floats, so it stays small.
+// The hotel picture of the menus: a dark hotel against the sky, a tower between two wings, lit windows, a
+// striped awning over the door and a sign and flag in the world's colour. Its height also sets where the title
+// floats, so it keeps the height of 48 and grows only in width.
 LooseImage silhouette(const std::string& id) {
     const Rgb accent = worldAccent(id);
     const Rgb body = Canvas::ink().lighter(0.12);
-    Canvas c(40, 48);
-    c.polygon({{20, 1}, {22, 6}, {18, 6}});
+    const Rgb trim = Canvas::ink().lighter(0.3);
+    Canvas c(72, 48);
+    // Flag on the tower's mast.
+    c.roundRect(35, 0, 2, 9, 1);
+    c.fill(trim);
+    c.polygon({{37, 1}, {45, 3.5}, {37, 6}});
     c.fill(accent);
-    c.roundRect(9, 6, 22, 8, 2);
+    // The tower with its sign, then the two wings.
+    c.roundRect(22, 9, 28, 39, 2);
+    c.fill(body);
+    c.roundRect(19, 8, 34, 4, 1.5);
+    c.fill(trim);
+    c.roundRect(25, 13, 22, 5, 1.5);
     c.fill(accent);
-    c.roundRect(6, 13, 28, 35, 2);
+    c.roundRect(3, 23, 21, 25, 2);
     c.fill(body);
-    c.roundRect(2, 30, 36, 18, 2);
+    c.roundRect(48, 23, 21, 25, 2);
     c.fill(body);
+    c.roundRect(1, 21, 25, 3, 1.5);
+    c.fill(trim);
+    c.roundRect(46, 21, 25, 3, 1.5);
+    c.fill(trim);
+    // Windows: the tower's four floors and the wings' three, some dark.
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 3; ++col) {
-            if ((row * 3 + col) % 4 == 1) {
-                continue;
+            if ((row * 3 + col) % 5 != 2) {
+                cairo_rectangle(c.cr(), 26 + col * 8, 20 + row * 5.5, 4, 3);
             }
-            cairo_rectangle(c.cr(), 10 + col * 8, 16 + row * 7, 4, 4);
         }
     }
-    cairo_rectangle(c.cr(), 5, 34, 4, 4);
-    cairo_rectangle(c.cr(), 31, 34, 4, 4);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 2; ++col) {
+            if ((row * 2 + col) % 3 != 1) {
+                cairo_rectangle(c.cr(), 7 + col * 8, 27 + row * 6.5, 5, 3.5);
+                cairo_rectangle(c.cr(), 53 + col * 8, 27 + row * 6.5, 5, 3.5);
+            }
+        }
+    }
     c.setColor(palette::windowLight);
     cairo_fill(c.cr());
-    c.roundRect(17, 40, 6, 8, 1);
-    c.setColor(accent);
+    // The door under a striped awning.
+    c.roundRect(31, 41, 10, 7, 1);
+    c.setColor(palette::windowLight);
     cairo_fill(c.cr());
+    for (int stripe = 0; stripe < 4; ++stripe) {
+        c.roundRect(28 + stripe * 4, 38, 4, 3, 1);
+        c.fill(stripe % 2 == 0 ? accent : Rgb::bytes(245, 240, 230));
+    }
     return c.finish("silhouette_" + id + ".png");
 }
 

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Pictures of every screen of the game at 800x600 and 1920x1080, made by the game itself: each run replays an
+# Pictures of every screen of the game at every window size the settings offer, made by the game itself: each run replays an
 # input script (--events) with a fixed step and writes its last frame (--screenshot). Only the high-score
 # screen, which needs a connected platform, comes from the menu tool (tools/menushot).
 #
 #   tools/screenshots/screenshots.sh [--readme] [OUT_DIR]
 #
-# OUT_DIR defaults to build/screenshots/. With --readme it also copies the pictures that the README shows into
-# docs/screenshots/. Needs a built game (scripts/build.sh; ZM_BUILD_DIR names another build folder); without a
+# OUT_DIR defaults to build/screenshots/; ZM_SIZES="800x600 1920x1080" makes only those sizes. With --readme
+# it also copies the pictures that the README shows, at 800x600 and 1920x1080, into docs/screenshots/. Needs a built game (scripts/build.sh; ZM_BUILD_DIR names another build folder); without a
 # display it runs itself under xvfb-run. Every run plays in a fresh documents folder whose save file chooses the
 # window size, so the player's own save is never touched.
 set -euo pipefail
@@ -35,7 +35,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 # Input scripts are written in window pixels; each screen's script is an awk program over W and H (the window
-# size) and R (the game's scale, W / 320) with helpers for a tap, a drag and a key.
+# size), R (the game's scale, W / 320) and B (the play screen's bar scale, the smaller of R and H / 240) with
+# helpers for a tap, a drag and a key.
 helpers='
 function px(v) { return sprintf("%d", v + 0.5) }
 function tap(f, x, y) { print f " down " px(x) " " px(y) " 0"; print f + 1 " up " px(x) " " px(y) " 0" }
@@ -55,13 +56,13 @@ function playY() { return H - groundBand(1) / 2 }
 # The play screen: the room-type buttons in equal columns along the bottom, the hotel (60 x 120 design units)
 # on the ground line, which the start view shows 97 units above the bottom.
 function typeX(i, n) { return W / n * (i + 0.5) }
-function typeY() { return H - 35 * R }
+function typeY() { return H - 35 * B }
 function beside(side) { return W / 2 + side * 60 * R }
-function groundFloorY() { return H - 97 * R - 30 * R }
+function groundFloorY() { return H - 97 * B - 30 * R }
 # The win panel (scaled by H / 1024, centred): its next, replay and level-selection regions.
 function winNextX() { return W / 2 + 0.1833 * H }
-function winRegionY() { return 0.3167 * H }
-BEGIN { R = W / 320 }
+function winRegionY() { return 0.3516 * H }
+BEGIN { R = W / 320; B = H / 240 < R ? H / 240 : R }
 '
 
 # At most ZM_JOBS pictures are made at once.
@@ -98,10 +99,14 @@ highscores() {
         echo "high-scores-$size" >>"$work/failed" &
 }
 
-# Index into the game's table of window resolutions, then the size.
-for entry in "0 800 600" "6 1920 1080"; do
+# Index into the game's table of window resolutions, then the size: every size the settings page offers.
+resolutions=("0 800 600" "1 1024 768" "2 1280 720" "3 1280 800" "4 1280 1024" "5 1600 1200" "6 1920 1080" "7 1920 1200")
+for entry in "${resolutions[@]}"; do
     read -r resolution width height <<<"$entry"
     size=${width}x${height}
+    if [[ -n "${ZM_SIZES:-}" && " $ZM_SIZES " != *" $size "* ]]; then
+        continue
+    fi
 
     shot title 60 "" ''
     shot settings 120 "" 'tap(30, W / 5, playY())'
@@ -141,7 +146,9 @@ ls "$out"/*.png
 if [[ $readme == 1 ]]; then
     mkdir -p "$root/docs/screenshots"
     for name in title world-select level win; do
-        cp "$out/$name-800x600.png" "$root/docs/screenshots/$name.png"
+        for size in 800x600 1920x1080; do
+            cp "$out/$name-$size.png" "$root/docs/screenshots/$name-$size.png"
+        done
     done
     echo "copied the README's pictures into docs/screenshots/"
 fi

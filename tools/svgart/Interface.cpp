@@ -199,8 +199,8 @@ Canvas winPanel(const Palette& p) {
     c.oquad({510, 70}, {570, 70}, {550, 150}, {510, 130}, darker(p.bottom, 0.3), 4);
     c.oround(70, 50, 460, 90, 20, p.bottom, 5);
     starRow(c, 300, 95, 3, 26);
-    // Plate for the title.
-    c.oround(60, 152, 480, 104, 28, kCream, 5);
+    // Plate for the title: tall enough for the title's glyphs, whose top stands at 175 of 1024.
+    c.oround(60, 152, 480, 138, 28, kCream, 5);
     c.round(76, 162, 448, 12, 6, kWhite);
     const struct {
         std::string_view id;
@@ -208,9 +208,9 @@ Canvas winPanel(const Palette& p) {
         int icon;
     } buttons[] = {{box::levelselectbutton, 40, 2}, {box::replaybutton, 220, 1}, {box::playbutton, 400, 3}};
     for (const auto& b : buttons) {
-        c.oround(b.x, 272, 160, 108, 28, b.icon == 3 ? p.top : lighter(p.bottom, 0.5), 4);
-        c.round(b.x + 12, 280, 136, 10, 5, kWhite);
-        const Pt icon{b.x + 80, 328};
+        c.oround(b.x, 306, 160, 108, 28, b.icon == 3 ? p.top : lighter(p.bottom, 0.5), 4);
+        c.round(b.x + 12, 314, 136, 10, 5, kWhite);
+        const Pt icon{b.x + 80, 362};
         if (b.icon == 1) {
             replayIcon(c, icon.x, icon.y, 26, kCream, lighter(p.bottom, 0.5));
         } else if (b.icon == 2) {
@@ -218,10 +218,10 @@ Canvas winPanel(const Palette& p) {
         } else {
             nextIcon(c, icon.x, icon.y, 30, kCream);
         }
-        c.region(b.id, b.x, 272, 160, 108);
+        c.region(b.id, b.x, 306, 160, 108);
     }
     // A dark board that keeps the white score rows readable.
-    c.oround(24, 404, 552, 572, 30, mix(darker(p.bottom, 0.7), rgb(30, 20, 44), 0.5), 4);
+    c.oround(24, 438, 552, 552, 30, mix(darker(p.bottom, 0.7), rgb(30, 20, 44), 0.5), 4);
     return c;
 }
 
@@ -258,7 +258,8 @@ Canvas lossPanel() {
     Canvas c(600, 720);
     const Color blue{80, 120, 200};
     ropes(c, 100, 500, 60);
-    c.oround(60, 136, 480, 104, 28, kCream, 5);
+    // Plate for the title, whose glyphs' top stands at 160 of 1024.
+    c.oround(60, 136, 480, 140, 28, kCream, 5);
     c.round(76, 146, 448, 12, 6, kWhite);
     const struct {
         std::string_view id;
@@ -266,24 +267,24 @@ Canvas lossPanel() {
         int icon;
     } buttons[] = {{box::replaybutton, 110, 1}, {box::levelselectbutton, 330, 2}};
     for (const auto& b : buttons) {
-        c.oround(b.x, 262, 160, 108, 28, lighter(blue, 0.45), 4);
-        c.round(b.x + 12, 270, 136, 10, 5, kWhite);
+        c.oround(b.x, 292, 160, 108, 28, lighter(blue, 0.45), 4);
+        c.round(b.x + 12, 300, 136, 10, 5, kWhite);
         if (b.icon == 1) {
-            replayIcon(c, b.x + 80, 318, 26, kCream, lighter(blue, 0.45));
+            replayIcon(c, b.x + 80, 348, 26, kCream, lighter(blue, 0.45));
         } else {
-            menuIcon(c, b.x + 80, 318, 26, kCream);
+            menuIcon(c, b.x + 80, 348, 26, kCream);
         }
-        c.region(b.id, b.x, 262, 160, 108);
+        c.region(b.id, b.x, 292, 160, 108);
     }
     // The ruins of the hotel under a rain cloud.
-    c.oround(120, 640, 360, 40, 16, rgb(150, 130, 120), 4);
-    c.oquad({180, 640}, {200, 520}, {260, 560}, {280, 640}, rgb(214, 180, 150), 4);
-    c.oquad({300, 640}, {330, 580}, {400, 600}, {420, 640}, rgb(200, 160, 130), 4);
-    c.oquad({250, 600}, {300, 540}, {320, 560}, {280, 620}, rgb(180, 140, 110), 3);
+    c.oround(120, 660, 360, 40, 16, rgb(150, 130, 120), 4);
+    c.oquad({180, 660}, {200, 540}, {260, 580}, {280, 660}, rgb(214, 180, 150), 4);
+    c.oquad({300, 660}, {330, 600}, {400, 620}, {420, 660}, rgb(200, 160, 130), 4);
+    c.oquad({250, 620}, {300, 560}, {320, 580}, {280, 640}, rgb(180, 140, 110), 3);
     for (double x = 200; x <= 400; x += 40) {
-        c.line({x, 470}, {x - 12, 510}, 4, lighter(blue, 0.4));
+        c.line({x, 490}, {x - 12, 530}, 4, lighter(blue, 0.4));
     }
-    cloudPuff(c, 170, 390, 260, 90, rgb(130, 140, 170), 4);
+    cloudPuff(c, 170, 410, 260, 90, rgb(130, 140, 170), 4);
     return c;
 }
 
@@ -383,18 +384,19 @@ Canvas bottomBar() {
 }
 
 Canvas button(std::string_view name) {
+    // The label buttons are sized to their labels: "Play" and "?" fill most of the face.
     if (name == svgart::kButtonPlay) {
-        Canvas c(240, 96);
-        faceButton(c, 4, 4, 232, 88, 30);
-        c.star(26, 44, 8, kWhite);
-        c.star(214, 44, 8, kWhite);
-        c.region(box::textarea, 40, 28, 160, 36);
+        Canvas c(200, 88);
+        faceButton(c, 4, 4, 192, 80, 28);
+        c.star(24, 40, 7, kWhite);
+        c.star(176, 40, 7, kWhite);
+        c.region(box::textarea, 38, 24, 124, 34);
         return c;
     }
     if (name == svgart::kButtonDraft) {
-        Canvas c(96, 96);
-        faceButton(c, 4, 4, 88, 88, 24);
-        c.region(box::textarea, 14, 28, 68, 36);
+        Canvas c(80, 80);
+        faceButton(c, 4, 4, 72, 72, 20);
+        c.region(box::textarea, 10, 22, 60, 32);
         return c;
     }
     if (name == svgart::kButtonGear) {
