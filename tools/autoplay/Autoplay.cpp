@@ -7,8 +7,8 @@
 #include "core/WrapperState.hpp"
 #include "core/quibGlobal.hpp"
 #include "data/GameData.hpp"
-#include "engine/quibGraphics.hpp"
 #include "enemy_data/Enemy.hpp"
+#include "engine/quibGraphics.hpp"
 #include "objects/MoneyController.hpp"
 #include "objects/TypeButton.hpp"
 #include "room_types/Room.hpp"
@@ -41,13 +41,19 @@ constexpr int kFramesBetweenBuys = 15;
 constexpr int kMaxLivingRooms = 40;
 constexpr double kGraceSeconds = 180.0;
 constexpr double kStepSeconds = 1.0 / 60.0;
+/// A one-shot room goes off as soon as the pulse reaches it, so the player waits to buy one until enemies come
+/// within this many design units of the tower: two of them, or the only one alive.
+constexpr double kOneShotReach = 150.0;
+constexpr int kOneShotTargets = 2;
 
-enum class Family { Rent, Heal, Fight };
+/// Rentable rooms, hospitals, ice rooms (which slow but never hurt), and rooms that do damage.
+enum class Family { Rent, Heal, Ice, Fight };
 
 /// A type the level offers: its button and what the player weighs.
 struct Offer {
     std::shared_ptr<TypeButton> button;
     Family family;
+    bool oneShot;
     double cost;
     double health;
 };
@@ -56,7 +62,10 @@ Family familyOf(const std::string& rtype) {
     if (rtype.starts_with("RoomRentable")) {
         return Family::Rent;
     }
-    return rtype.starts_with("RoomHeal") ? Family::Heal : Family::Fight;
+    if (rtype.starts_with("RoomHeal")) {
+        return Family::Heal;
+    }
+    return rtype.starts_with("RoomFreeze") || rtype.starts_with("FreezeOneShot") ? Family::Ice : Family::Fight;
 }
 
 std::vector<Offer> offersOf(const PlayState& play) {
@@ -68,7 +77,8 @@ std::vector<Offer> offersOf(const PlayState& play) {
         }
         const Room& room = *button->room;
         const double health = rt().data->settings.find(room.settingName + "health").value_or(0.0);
-        offers.push_back({button, familyOf(room.rtype), PlayState::roomCost(room), health});
+        const bool oneShot = room.rtype.find("OneShot") != std::string::npos;
+        offers.push_back({button, familyOf(room.rtype), oneShot, PlayState::roomCost(room), health});
     }
     return offers;
 }
@@ -103,7 +113,7 @@ const Offer* dearest(const std::vector<const Offer*>& among) {
 using Strategy = std::function<const Offer*(const std::vector<Offer>& offers, int buy)>;
 
 const Offer* fighter(const std::vector<Offer>& offers, bool dear) {
-    const auto among = firstPresent(offers, {Family::Fight, Family::Heal, Family::Rent});
+    const auto among = firstPresent(offers, {Family::Fight, Family::Heal, Family::Ice, Family::Rent});
     return dear ? dearest(among) : cheapest(among);
 }
 
@@ -120,18 +130,24 @@ Strategy strategyNamed(std::string_view name) {
         };
     }
     if (name == "dear") {
-        return [](const std::vector<Offer>& offers, int) { return fighter(offers, true); };
+        return [](const std::vector<Offer>& offers, int buy) {
+            // Without fighting rooms a tower of hospitals alone has nobody to heal: dear rent comes in between.
+            const bool fights = !firstPresent(offers, {Family::Fight}).empty();
+            const Offer* rent = !fights && buy % 2 == 1 ? dearest(firstPresent(offers, {Family::Rent})) : nullptr;
+            return rent ? rent : fighter(offers, true);
+        };
     }
     if (name == "wall") {
         return [](const std::vector<Offer>& offers, int buy) {
-            const Offer* heal = buy % 3 == 2 ? cheapest(firstPresent(offers, {Family::Heal})) : nullptr;
-            if (heal) {
-                return heal;
+            const Offer* support =
+                buy % 3 == 2 ? cheapest(firstPresent(offers, {Family::Heal, Family::Fight, Family::Ice})) : nullptr;
+            if (support) {
+                return support;
             }
-            const auto sturdiest = std::max_element(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) {
-                return a.health / a.cost < b.health / b.cost;
-            });
-            return sturdiest == offers.end() ? nullptr : &*sturdiest;
+            const auto rent = firstPresent(offers, {Family::Rent});
+            const auto sturdiest = std::max_element(
+                rent.begin(), rent.end(), [](auto* a, auto* b) { return a->health / a->cost < b->health / b->cost; });
+            return sturdiest == rent.end() ? fighter(offers, false) : *sturdiest;
         };
     }
     return nullptr;
@@ -191,13 +207,10 @@ public:
         if (frame < nextBuyFrame_ || living() >= kMaxLivingRooms) {
             return;
         }
-        const Offer* offer = strategy_(offers_, buys_);
+        const auto box = play_.getTowerLimits();
+        const Offer* offer = box ? choose(*box) : nullptr;
         const bool first = !play_.waveController->started;
         if (!offer || (!first && play_.moneyController->getAmount() < offer->cost)) {
-            return;
-        }
-        const auto box = play_.getTowerLimits();
-        if (!box) {
             return;
         }
         const int livingBefore = play_.rooms->countLiving();
@@ -212,6 +225,40 @@ public:
 
 private:
     int living() const { return play_.rooms->countLiving() - (play_.rootRoom->alive ? 1 : 0); }
+
+    /// The strategy's next room, unless the moment calls for another.
+    const Offer* choose(const TowerLimits& box) const {
+        const Offer* offer = strategy_(offers_, buys_);
+        if (play_.waveController->setOver() && play_.enemies->countLiving() > 0) {
+            // The last enemies linger: whatever the plan, the player buys the strongest thing that hurts them.
+            const Offer* finisher = dearest(firstPresent(offers_, {Family::Fight}));
+            return finisher ? finisher : offer;
+        }
+        if (!offer || !offer->oneShot) {
+            return offer;
+        }
+        if (!play_.waveController->started) {
+            // The first room starts the waves, so it is one that stays.
+            return cheapest(firstPresent(offers_, {Family::Rent, Family::Heal}));
+        }
+        // A one-shot room waits for enemies to come near; rent is built meanwhile.
+        return targetsNear(box) ? offer : cheapest(firstPresent(offers_, {Family::Rent}));
+    }
+
+    bool targetsNear(const TowerLimits& box) const {
+        const double reach = kOneShotReach * rt().screen.r_scale;
+        int near = 0;
+        const int alive = play_.enemies->countLiving();
+        for (const auto& member : play_.enemies->members) {
+            const auto* enemy = dynamic_cast<const Enemy*>(member.get());
+            if (enemy && enemy->alive) {
+                const Vec2 at = enemy->center();
+                near += at.x > box.minX - reach && at.x < box.maxX + reach && at.y > box.minY - reach &&
+                        at.y < box.maxY + reach;
+            }
+        }
+        return near >= std::min(kOneShotTargets, alive) && near > 0;
+    }
 
     void touchToBuild(const Offer& offer, const Vec2& corner) {
         const TypeButton& button = *offer.button;
@@ -330,12 +377,19 @@ std::optional<PlayResult> playLevel(const PlayOptions& options, std::string* err
     result.seconds = frames * kStepSeconds;
     result.moneyLeft = play->moneyController->getAmount();
     result.roomsBuilt = static_cast<int>(rooms.all().size());
-    result.roomsLost = static_cast<int>(std::count_if(rooms.all().begin(), rooms.all().end(),
-                                                      [](const auto& room) { return !room->alive; }));
+    result.roomsLost = static_cast<int>(
+        std::count_if(rooms.all().begin(), rooms.all().end(), [](const auto& room) { return !room->alive; }));
+    for (const auto& room : rooms.all()) {
+        result.typesBuilt.insert(room->rtype);
+    }
+    for (const auto& enemy : enemies.all()) {
+        if (enemy->alive) {
+            result.leftAlive.insert(enemy->settingName);
+        }
+    }
     result.spawned = static_cast<int>(enemies.all().size());
-    result.killed = static_cast<int>(std::count_if(enemies.all().begin(), enemies.all().end(), [](const auto& e) {
-        return !e->alive && e->health <= 0.0;
-    }));
+    result.killed = static_cast<int>(std::count_if(enemies.all().begin(), enemies.all().end(),
+                                                   [](const auto& e) { return !e->alive && e->health <= 0.0; }));
     play.reset();
     core.reset();
     std::error_code ignored;

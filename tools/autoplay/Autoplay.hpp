@@ -4,6 +4,7 @@
 // the play screen's own room buttons and touches, and reports how it went.
 
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,9 +13,12 @@ namespace zm::autoplay {
 
 /// What the player buys, in the order it buys: "cheap" (the cheapest fighting room, a rentable room every
 /// third buy), "mixed" (every offered type in turn), "dear" (only the dearest fighting room), "wall" (the
-/// sturdiest room for its price, a hospital every third buy), and "none" (nothing: the waves are started and
-/// the hotel left alone). Fighting rooms are guns, mine launchers, ice rooms and one-shot rooms; a level
-/// without them fights with its hospitals, and one without those with its rentable rooms.
+/// sturdiest rentable room for its price, a hospital every third buy), and "none" (nothing: the waves are
+/// started and the hotel left alone). Fighting rooms are guns, mine launchers and the one-shot rooms that shoot;
+/// a level without them fights with its hospitals (the dear strategy then buys the dearest rentable room every
+/// other time), then its ice rooms, then its rentable rooms. A one-shot room waits for enemies near the tower
+/// (rent is built meanwhile), and once the waves are over while enemies live on, every strategy buys the dearest
+/// fighting room.
 std::span<const std::string_view> strategyNames();
 /// Where each room goes: "around" (the free side nearest to the hotel's middle), "column" (on top of the
 /// hotel), "sides" (on the ground, left and right in turn), "stagger" (the top of the tower, left and right of
@@ -26,7 +30,7 @@ struct PlayOptions {
     std::string level;      ///< short id, such as "2_3"
     std::string strategy = "cheap";
     std::string placement = "around";
-    unsigned seed = 1;         ///< seeds the game's generator (the wave shuffles, the enemies' choices)
+    unsigned seed = 1;          ///< seeds the game's generator (the wave shuffles, the enemies' choices)
     double moneyFraction = 1.0; ///< the share of the level's starting money the player starts with
 };
 
@@ -38,7 +42,9 @@ struct PlayResult {
     int roomsBuilt = 0;
     int roomsLost = 0; ///< built rooms that died, one-shot rooms that went off included
     int spawned = 0;
-    int killed = 0; ///< enemies brought down by a hit (not those that crashed into a room)
+    int killed = 0;                   ///< enemies brought down by a hit (not those that crashed into a room)
+    std::set<std::string> typesBuilt; ///< the room classes of the rooms built
+    std::set<std::string> leftAlive;  ///< setting names of the enemies alive at the end
 };
 
 /// Plays the level to its end headless at a fixed step. Nothing, with error set, when the strategy or placement

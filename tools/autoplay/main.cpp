@@ -8,6 +8,7 @@
 //   --no-search          leave out the search for the least share of money that still wins
 //   --jobs N             levels played at once, each in a process of its own (default and most: 6)
 //   --bundle DIR         the folder that holds zellMorvo_/ (default: the build tree's)
+//   --runs               also print every run as one line on the error stream, as it ends
 //
 // A strategy wins a level when, with its best placement, it wins more than half of the seeds. The least money is
 // the smallest twentieth of the starting money with which the level's best strategy and placement still win more
@@ -20,9 +21,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <map>
 #include <span>
 #include <sstream>
@@ -44,6 +45,7 @@ struct Settings {
     int seeds = 5;
     double money = 1.0;
     bool search = true;
+    bool runs = false;
     int jobs = kMaxJobs;
     std::string bundle = std::string(ZM_BUNDLE_DIR) + "/";
 };
@@ -80,6 +82,23 @@ bool majority(int wins, int seeds) {
     return wins * 2 > seeds;
 }
 
+void printRun(const PlayOptions& options, int seed, const PlayResult& result) {
+    std::string alive;
+    for (const std::string& name : result.leftAlive) {
+        alive += " " + name;
+    }
+    std::fprintf(stderr,
+                 "%s %s %s seed %d money %.2f: %s after %.0f s, %.0f left, %d rooms built, %d lost, %d of %d enemies "
+                 "killed%s%s\n",
+                 options.level.c_str(), options.strategy.c_str(), options.placement.c_str(), seed,
+                 options.moneyFraction,
+                 result.won        ? "won"
+                 : result.timedOut ? "NOT ENDED"
+                                   : "lost",
+                 result.seconds, result.moneyLeft, result.roomsBuilt, result.roomsLost, result.killed, result.spawned,
+                 alive.empty() ? "" : "; alive:", alive.c_str());
+}
+
 /// The seeds 1 to n of one strategy and placement; false with error when a run cannot be played.
 bool playSeeds(const Settings& s, PlayOptions options, StrategyRow& row, std::string* error) {
     row = StrategyRow{};
@@ -90,6 +109,9 @@ bool playSeeds(const Settings& s, PlayOptions options, StrategyRow& row, std::st
         const auto result = zm::autoplay::playLevel(options, error);
         if (!result) {
             return false;
+        }
+        if (s.runs) {
+            printRun(options, seed, *result);
         }
         row.wins += result->won ? 1 : 0;
         sum.seconds += result->seconds;
@@ -166,8 +188,8 @@ void writeRow(std::FILE* out, const LevelRow& row) {
     std::fprintf(out, "%s\n%d %d %.3f %zu\n%s\n", row.level.c_str(), row.lostWithNothing ? 1 : 0, row.best,
                  row.leastMoney, row.strategies.size(), row.failure.c_str());
     for (const StrategyRow& r : row.strategies) {
-        std::fprintf(out, "%s %d %.2f %.2f %d %d %d\n", r.placement.c_str(), r.wins, r.mean.seconds,
-                     r.mean.moneyLeft, r.mean.roomsLost, r.mean.spawned, r.mean.killed);
+        std::fprintf(out, "%s %d %.2f %.2f %d %d %d\n", r.placement.c_str(), r.wins, r.mean.seconds, r.mean.moneyLeft,
+                     r.mean.roomsLost, r.mean.spawned, r.mean.killed);
     }
 }
 
@@ -281,8 +303,8 @@ void printTable(const Settings& s, const std::vector<LevelRow>& rows) {
             continue;
         }
         const StrategyRow& b = row.strategies[row.best];
-        std::printf(" %.0f | %.0f | %d | %d | %d |", b.mean.seconds, b.mean.moneyLeft, b.mean.roomsLost,
-                    b.mean.spawned, b.mean.killed);
+        std::printf(" %.0f | %.0f | %d | %d | %d |", b.mean.seconds, b.mean.moneyLeft, b.mean.roomsLost, b.mean.spawned,
+                    b.mean.killed);
         if (row.leastMoney < 0.0) {
             std::printf(" - |\n");
         } else {
@@ -294,7 +316,7 @@ void printTable(const Settings& s, const std::vector<LevelRow>& rows) {
 int usage(const char* why) {
     std::fprintf(stderr,
                  "zm_autoplay: %s\nusage: zm_autoplay [--strategies a,b] [--placements a,b] [--seeds N] [--money F] "
-                 "[--no-search] [--jobs N] [--bundle DIR] [LEVEL...]\n",
+                 "[--no-search] [--jobs N] [--bundle DIR] [--runs] [LEVEL...]\n",
                  why);
     return 2;
 }
@@ -320,6 +342,8 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--no-search") {
             s.search = false;
+        } else if (arg == "--runs") {
+            s.runs = true;
         } else if (arg == "--strategies" && hasValue) {
             s.strategies = split(argv[++i]);
         } else if (arg == "--placements" && hasValue) {
@@ -338,8 +362,7 @@ int main(int argc, char** argv) {
             s.levels.push_back(arg);
         }
     }
-    if (s.seeds < 1 || s.money <= 0.0 || s.money > 1.0 || s.jobs < 1 || s.strategies.empty() ||
-        s.placements.empty()) {
+    if (s.seeds < 1 || s.money <= 0.0 || s.money > 1.0 || s.jobs < 1 || s.strategies.empty() || s.placements.empty()) {
         return usage("seeds and jobs must be at least 1, money above 0 and at most 1, and lists not empty");
     }
     s.jobs = std::min(s.jobs, kMaxJobs);
