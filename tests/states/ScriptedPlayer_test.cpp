@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelBalance,
                              LevelPlan{"3_4", "mixed", "sides", 1}, LevelPlan{"3_5", "cheap", "around", 1},
                              LevelPlan{"4_1", "cheap", "sides", 1}, LevelPlan{"4_2", "wall", "around", 1},
                              LevelPlan{"4_3", "cheap", "sides", 1}, LevelPlan{"4_4", "mixed", "sides", 1},
-                             LevelPlan{"4_5", "cheap", "around", 1, true}, LevelPlan{"5_1", "mixed", "random", 1},
-                             LevelPlan{"5_2", "mixed", "around", 2}, LevelPlan{"5_3", "cheap", "random", 1},
+                             LevelPlan{"4_5", "cheap", "around", 1, true}, LevelPlan{"5_1", "mixed", "around", 1},
+                             LevelPlan{"5_2", "wall", "random", 1}, LevelPlan{"5_3", "cheap", "random", 1},
                              LevelPlan{"5_4", "mixed", "around", 1}, LevelPlan{"5_5", "mixed", "around", 1, true}),
                          [](const ::testing::TestParamInfo<LevelPlan>& info) {
                              return "Level" + std::string(info.param.level);

@@ -221,8 +221,6 @@ public:
         }
     }
 
-    int buys() const { return buys_; }
-
 private:
     int living() const { return play_.rooms->countLiving() - (play_.rootRoom->alive ? 1 : 0); }
 
