@@ -82,7 +82,7 @@ TEST_F(CloudEnemyTest, EachClassReadsItsKeysAndThrowsItsOwnShot) {
         {"FlyZombieEnemy", 6, 19, 0.615, "PollenEnemy", {100, 255, 100, 255}}, // no keys of its own
         {"BeeAngryEnemy", 9, 12, 0.615, "BeePollenEnemy", {255, 100, 100, 255}},
         {"BeeZombieEnemy", 18, 15, 0.615, "BeePollenEnemy", {100, 255, 100, 255}},
-        {"UfoEnemy", 5, 14, 0.615, "UfoBallEnemy", white},
+        {"UfoEnemy", 2, 20, 0.615, "UfoBallEnemy", white},
     };
     for (const Case& c : cases) {
         auto enemy = spawn(c.name);

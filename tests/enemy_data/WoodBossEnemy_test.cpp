@@ -62,7 +62,7 @@ TEST_F(WoodBossEnemyTest, EntersLeftOfTheTowerAtTheRootRoomsHeightWithItsBarAndA
     EXPECT_DOUBLE_EQ(boss->acceleration.y, 0.0);
     EXPECT_EQ(boss->aiState, &WoodBossEnemy::toBuilding);
     // The bundle's tuning, not the fallbacks.
-    EXPECT_DOUBLE_EQ(boss->health, 100.0);
+    EXPECT_DOUBLE_EQ(boss->health, 130.0);
     EXPECT_DOUBLE_EQ(boss->hitPower, 5.0);
     EXPECT_DOUBLE_EQ(boss->backupDistance, 150.0 * r());
     EXPECT_EQ(runtime.selectors(), (std::vector<std::string>{"mountain_boss_on", "mountain_boss_run"}));
@@ -133,10 +133,10 @@ TEST_F(WoodBossEnemyTest, AFreezeDoesNotStopItButIsCountedDown) {
 
 TEST_F(WoodBossEnemyTest, AKilledBossShattersAndFadesWhileItMovesOnWithoutStriking) {
     auto boss = spawn();
-    boss->hit(50);
+    boss->hit(65);
     EXPECT_DOUBLE_EQ(boss->healthbar->value, 0.5);
     runtime.pd->clearMessages();
-    boss->hit(50);
+    boss->hit(65);
     EXPECT_FALSE(boss->alive);
     EXPECT_EQ(world.kills, 1);
     EXPECT_EQ(runtime.selectors(), (std::vector<std::string>{"mountain_boss_kill"}));

@@ -31,15 +31,15 @@ TEST(RoomHeal, ReadsItsLevelsKeysAndCountsItsOwnRate) {
     auto healer = std::static_pointer_cast<RoomHeal>(play.build("RoomHeal"));
     EXPECT_EQ(healer->typecount, 4);
     EXPECT_EQ(healer->healRate, 6);
-    EXPECT_DOUBLE_EQ(healer->power, 1);
+    EXPECT_DOUBLE_EQ(healer->power, 2);
     EXPECT_DOUBLE_EQ(healer->maxHealth, 3);
-    play.state->rootRoom->hit(3);
+    play.state->rootRoom->hit(4.5);
     for (int beat = 1; beat <= 12; ++beat) {
         healer->sync();
         EXPECT_EQ(healer->healing, beat % 6 == 0) << "beat " << beat;
     }
     EXPECT_EQ(play.sent("healRoom"), (std::vector<PdList>{{1.0}, {1.0}}));
-    EXPECT_DOUBLE_EQ(play.state->rootRoom->health, 5);
+    EXPECT_DOUBLE_EQ(play.state->rootRoom->health, 5.5);
 }
 
 TEST(RoomHeal, TheEarliestBuiltDamagedRoomIsHealedFirstAndNeverAboveItsFullHealth) {
@@ -47,15 +47,15 @@ TEST(RoomHeal, TheEarliestBuiltDamagedRoomIsHealedFirstAndNeverAboveItsFullHealt
     auto first = play.build("RoomRentable");
     auto healer = everyBeatHealer(play);
     auto second = play.build("RoomRentable", healer);
-    first->hit(0.5);  // 1.5 of 2, farther from the healer
-    second->hit(1.5); // 0.5 of 2, nearer and more damaged
-    healer->sync();
-    EXPECT_DOUBLE_EQ(first->health, 2);
+    first->hit(0.5);  // 3.5 of 4, farther from the healer
+    second->hit(3.5); // 0.5 of 4, nearer and more damaged
+    healer->sync();   // heals 2
+    EXPECT_DOUBLE_EQ(first->health, 4);
     EXPECT_DOUBLE_EQ(second->health, 0.5);
     healer->sync();
-    EXPECT_DOUBLE_EQ(second->health, 1.5);
+    EXPECT_DOUBLE_EQ(second->health, 2.5);
     healer->sync();
-    EXPECT_DOUBLE_EQ(second->health, 2);
+    EXPECT_DOUBLE_EQ(second->health, 4);
     const std::size_t heals = play.sent("healRoom").size();
     EXPECT_EQ(heals, 3u);
     healer->sync();
@@ -120,23 +120,23 @@ TEST(FreezeOneShot, ThePulseDestroysItWithTheRoomsOnItFlashesAndFreezesTheLiving
 TEST(BulletHaloOneShot, ThrowsItsRingOfShotsEvenlyRoundTheCircleFirstStraightDown) {
     DefenceFixture play;
     auto halo = std::static_pointer_cast<BulletHaloOneShot>(play.build("BulletHaloOneShot"));
-    EXPECT_EQ(halo->numShots, 16);
+    EXPECT_EQ(halo->numShots, 24);
     halo->pulse();
     EXPECT_FALSE(halo->alive);
     const auto ring = play.shots<Bullet>();
-    ASSERT_EQ(ring.size(), 16u);
+    ASSERT_EQ(ring.size(), 24u);
     const double speed = 100 * play.r();
     for (std::size_t i = 0; i < ring.size(); ++i) {
-        const double a = 2 * std::numbers::pi * static_cast<double>(i) / 16;
+        const double a = 2 * std::numbers::pi * static_cast<double>(i) / 24;
         EXPECT_NEAR(ring[i]->velocity.x, -std::sin(a) * speed, 1e-9) << i;
         EXPECT_NEAR(ring[i]->velocity.y, std::cos(a) * speed, 1e-9) << i;
         EXPECT_DOUBLE_EQ(ring[i]->damageAmount, 1);
         EXPECT_EQ(ring[i]->pos, halo->center());
     }
-    EXPECT_EQ(play.scene.runtime.player->getLevelShots(), 16);
+    EXPECT_EQ(play.scene.runtime.player->getLevelShots(), 24);
     auto four = std::static_pointer_cast<BulletHaloOneShot>(play.build("BulletHaloOneShot4"));
     four->pulse();
-    EXPECT_EQ(play.shots<Bullet>().size(), 16u + 24u);
+    EXPECT_EQ(play.shots<Bullet>().size(), 24u + 32u);
     EXPECT_DOUBLE_EQ(play.shots<Bullet>().back()->damageAmount, 2);
 }
 
@@ -145,11 +145,11 @@ TEST(BulletHaloOneShot, TheMineRingThrowsMiniMinesWithItsOwnKeys) {
     auto halo = play.build("BulletHaloOneShot2");
     halo->pulse();
     const auto mines = play.shots<MiniMine>();
-    ASSERT_EQ(mines.size(), 10u);
+    ASSERT_EQ(mines.size(), 14u);
     EXPECT_DOUBLE_EQ(mines[0]->openTime, 0.6);
     EXPECT_DOUBLE_EQ(mines[0]->maxWait, 4);
-    EXPECT_DOUBLE_EQ(mines[0]->areaEffectRadius, 120 * play.r());
-    EXPECT_DOUBLE_EQ(mines[0]->damageAmount, 3);
+    EXPECT_DOUBLE_EQ(mines[0]->areaEffectRadius, 180 * play.r());
+    EXPECT_DOUBLE_EQ(mines[0]->damageAmount, 5);
     EXPECT_NEAR(mines[0]->velocity.y, 100 * play.r(), 1e-9);
     play.frame();
     EXPECT_NEAR(mines[0]->velocity.y, 98 * play.r(), 1e-9);
@@ -171,10 +171,10 @@ TEST(BulletHaloOneShot, TheHomingLevelWaitsSilentlyUntilAnEnemyLivesAndHoldsUpTh
     missiles->pulse();
     EXPECT_FALSE(missiles->alive);
     const auto shots = play.shots<HomingBullet>();
-    ASSERT_EQ(shots.size(), 12u);
+    ASSERT_EQ(shots.size(), 16u);
     for (const auto& shot : shots) {
         EXPECT_EQ(shot->target(), only);
-        EXPECT_DOUBLE_EQ(shot->damageAmount, 2);
+        EXPECT_DOUBLE_EQ(shot->damageAmount, 3);
     }
 }
 

@@ -323,7 +323,7 @@ TEST(RoomRoot, TheHotelHasItsOwnHealthAndEarnsTheLevelOneRent) {
     EXPECT_DOUBLE_EQ(root.h, 120 * r);
     EXPECT_DOUBLE_EQ(root.healthDisplay->pos.y, root.pos.y + root.h - root.healthSize);
     auto upgraded = makeRoom("RoomRentable4", 0, 0, state.get());
-    EXPECT_DOUBLE_EQ(upgraded->health, 8);
+    EXPECT_DOUBLE_EQ(upgraded->health, 12);
     EXPECT_NEAR(upgraded->svg->getMaxX(), upgraded->w, 1.0); // the art fills the room
 }
 

@@ -1,118 +1,97 @@
-#include "data/GameData.hpp"
-#include "enemy_data/Enemy.hpp"
-#include "objects/MoneyController.hpp"
-#include "room_types/RoomRegistry.hpp"
-#include "room_types/RoomRoot.hpp"
-#include "states/LevelRun.hpp"
+// Whole levels played by the balancing player, who buys through the room buttons and places by touch: the check
+// that a change of tuning or of an enemy still leaves every level winnable and losable.
+
+#include "Autoplay.hpp"
+
+#include "data/LevelRecord.hpp"
+#include "data/TestBundle.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <set>
 #include <string>
-#include <string_view>
-#include <vector>
+#include <utility>
 
 namespace zm {
 namespace {
 
-/// The room classes a scripted player buys: two guns, then one rentable room, over again.
-struct RoomChoice {
-    const char* gun = "RoomShooter";
-    const char* rentable = "RoomRentable";
+using autoplay::PlayOptions;
+using autoplay::PlayResult;
+
+PlayResult play(const std::string& level, const std::string& strategy, const std::string& placement, unsigned seed) {
+    PlayOptions options{test::bundleRoot(), level, strategy, placement, seed};
+    std::string error;
+    const std::optional<PlayResult> result = autoplay::playLevel(options, &error);
+    EXPECT_TRUE(result) << level << ": " << error;
+    return result.value_or(PlayResult{});
+}
+
+// A player who buys every type in turn builds from the level's offer alone: in 1_4 every offered type, in 3_4 all
+// but the one-shot room, which waits for enemies near the tower that its guns bring down first.
+TEST(ScriptedPlayer, BuysOnlyTheRoomsTheLevelOffers) {
+    for (const auto& [level, oneShotsLeft] : {std::pair{"1_4", 0u}, std::pair{"3_4", 1u}}) {
+        DataResult<LevelRecord> record = LevelRecord::load(test::bundleRoot(), levelBaseName(level));
+        ASSERT_TRUE(record) << record.error;
+        std::set<std::string> offered;
+        for (const auto& [room, on] : record.value->rooms) {
+            if (on) {
+                offered.insert(room);
+            }
+        }
+        const std::set<std::string> built = play(level, "mixed", "around", 1).typesBuilt;
+        EXPECT_TRUE(std::includes(offered.begin(), offered.end(), built.begin(), built.end())) << level;
+        EXPECT_EQ(built.size() + oneShotsLeft, offered.size()) << level;
+    }
+}
+
+/// A level, the strategy and placement that win it best in the balance table, and one seed they win with.
+struct LevelPlan {
+    const char* level;
+    const char* strategy;
+    const char* placement;
+    unsigned seed;
 };
 
-/// A player who starts the waves, then buys a gun room whenever the money allows, up to a small tower: each
-/// one on top of the tower, alternating left and right of the hotel's column.
-class ScriptedPlayer {
-public:
-    static constexpr int kMaxRooms = 10;
-
-    ScriptedPlayer(PlayState& play, RoomChoice rooms) : play_(play), rooms_(rooms) {}
-
-    void act() {
-        if (built_ >= kMaxRooms) {
-            return;
-        }
-        const char* type = built_ % 3 == 2 ? rooms_.rentable : rooms_.gun;
-        const double cost = rt().data->settings.find(std::string(findRoomClass(type)->settingName) + "cost").value();
-        if (play_.moneyController->getAmount() < cost) {
-            return;
-        }
-        const auto box = play_.getTowerLimits();
-        if (!box) {
-            return;
-        }
-        const double side = play_.rootRoom->w;
-        const double column = (box->minX + box->maxX) / 2.0 - side / 2.0 + (built_ % 2 == 0 ? -side : side);
-        const auto place = play_.findPlacement(column, box->minY, side, side);
-        if (!place) {
-            return;
-        }
-        play_.buildRoom(makeRoom(type, place->x, place->y, &play_), place->parent);
-        play_.moneyController->setAmount(play_.moneyController->getAmount() - cost);
-        ++built_;
-    }
-
-private:
-    PlayState& play_;
-    RoomChoice rooms_;
-    int built_ = 0;
-};
-
-/// Sends of that selector to the audio patch during the run.
-int sends(const test::LevelRun& run, std::string_view selector) {
-    int n = 0;
-    for (const auto& message : run.pd->messages()) {
-        n += !message.list.empty() && message.list.front().asSymbol() == selector;
-    }
-    return n;
+std::ostream& operator<<(std::ostream& out, const LevelPlan& plan) {
+    return out << plan.level;
 }
 
-/// Plays one level to its end; true when it is won (and, when a boss's death is named, once it was heard).
-bool playLevel(const std::string& level, RoomChoice rooms = {}, std::string_view bossKill = {}) {
-    test::LevelRun run(level);
-    EXPECT_TRUE(run.play()) << level;
-    const auto play = run.play();
-    play->waveController->startWaves();
-    ScriptedPlayer player(*play, rooms);
-    while (play->rootRoom->alive && !play->over && run.core->frame() < test::LevelRun::kMaxFrames) {
-        player.act();
-        run.frame(false);
-    }
-    std::printf("level %s: %s after %.0f s\n", level.c_str(), play->over ? "won" : "lost", run.seconds());
-    if (!bossKill.empty()) {
-        EXPECT_EQ(sends(run, bossKill), 1) << level;
-    }
-    return play->over;
+class LevelBalance : public ::testing::TestWithParam<LevelPlan> {};
+
+TEST_P(LevelBalance, WonByItsBestStrategyAndLostWithNothingBuilt) {
+    const LevelPlan& plan = GetParam();
+    const PlayResult nothing = play(plan.level, "none", "around", plan.seed);
+    EXPECT_FALSE(nothing.won);
+    EXPECT_FALSE(nothing.timedOut) << "the hotel of a player who builds nothing falls";
+    EXPECT_GT(nothing.spawned, 0);
+    const PlayResult best = play(plan.level, plan.strategy, plan.placement, plan.seed);
+    EXPECT_TRUE(best.won) << plan.strategy << " " << plan.placement << " seed " << plan.seed << ": lost after "
+                          << best.seconds << " s with " << best.roomsLost << " of " << best.roomsBuilt << " rooms lost";
+    EXPECT_GT(best.roomsBuilt, 0);
 }
 
-TEST(ScriptedPlayer, GunRoomsBoughtAsTheMoneyAllowsWinTheFirstLevels) {
-    for (const char* level : {"1_0", "1_1", "1_2"}) { // 1_2 brings the first children
-        EXPECT_TRUE(playLevel(level)) << level;
-    }
-}
-
-// A tower of the level's own guns outlasts the saw boss's rams and shoots it down.
-TEST(ScriptedPlayer, GunsOfTheOfferedLevelBeatTheSawBoss) {
-    EXPECT_TRUE(playLevel("3_5", {.gun = "RoomShooter3", .rentable = "RoomRentable3"}));
-}
-
-// The last boss of three worlds, each beaten by a tower of guns and rentable rooms that its level offers.
-TEST(ScriptedPlayer, GunsOfTheOfferedLevelBeatTheCloudBomberAndBeamBosses) {
-    struct BossLevel {
-        const char* level;
-        RoomChoice rooms;
-        const char* bossKill;
-    };
-    const std::vector<BossLevel> levels{
-        {"1_5", {.gun = "RoomShooter", .rentable = "RoomRentable"}, "cloud_boss_kill"},
-        {"4_5", {.gun = "RoomShooter4", .rentable = "RoomRentable4"}, "cloud_boss_kill"},
-        {"5_5", {.gun = "RoomShooter5", .rentable = "RoomRentable5"}, "alien_boss_kill"},
-    };
-    for (const auto& [level, rooms, bossKill] : levels) {
-        EXPECT_TRUE(playLevel(level, rooms, bossKill)) << level;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelBalance,
+                         ::testing::Values(
+                             // From docs/balance.md.
+                             LevelPlan{"1_0", "cheap", "random", 1}, LevelPlan{"1_1", "cheap", "around", 1},
+                             LevelPlan{"1_2", "cheap", "around", 1}, LevelPlan{"1_3", "cheap", "around", 1},
+                             LevelPlan{"1_4", "cheap", "sides", 1}, LevelPlan{"1_5", "cheap", "random", 1},
+                             LevelPlan{"2_1", "cheap", "sides", 1}, LevelPlan{"2_2", "cheap", "sides", 1},
+                             LevelPlan{"2_3", "mixed", "around", 1}, LevelPlan{"2_4", "cheap", "around", 1},
+                             LevelPlan{"2_5", "cheap", "sides", 1}, LevelPlan{"3_1", "cheap", "sides", 1},
+                             LevelPlan{"3_2", "cheap", "around", 1}, LevelPlan{"3_3", "mixed", "around", 1},
+                             LevelPlan{"3_4", "mixed", "sides", 1}, LevelPlan{"3_5", "cheap", "around", 1},
+                             LevelPlan{"4_1", "cheap", "sides", 1}, LevelPlan{"4_2", "wall", "around", 1},
+                             LevelPlan{"4_3", "cheap", "sides", 1}, LevelPlan{"4_4", "mixed", "sides", 1},
+                             LevelPlan{"4_5", "cheap", "around", 1}, LevelPlan{"5_1", "mixed", "around", 1},
+                             LevelPlan{"5_2", "wall", "random", 1}, LevelPlan{"5_3", "cheap", "random", 1},
+                             LevelPlan{"5_4", "mixed", "around", 1}, LevelPlan{"5_5", "cheap", "random", 1}),
+                         [](const ::testing::TestParamInfo<LevelPlan>& info) {
+                             return "Level" + std::string(info.param.level);
+                         });
 
 } // namespace
 } // namespace zm
