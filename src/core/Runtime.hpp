@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FrameList.hpp"
 #include "core/KeySubscriptions.hpp"
 #include "core/Tasks.hpp"
 
@@ -67,6 +68,10 @@ struct Runtime {
     /// load it again.
     std::string currentBg;
     std::shared_ptr<quibSpriteSheet> currentSheet;
+    /// What the last installed atlas leaves for the developer header generator: its grid size in pixels and
+    /// its frame list as read. Set on the main thread when an atlas is installed.
+    int spriteSize = 0;
+    std::vector<FrameRecord> list;
     /// Enemy frame lists already turned into sprites of the enemies atlas, by list name; filled on first use
     /// and shared by every enemy that reads the list.
     std::map<std::string, std::vector<std::shared_ptr<quibSprite>>, std::less<>> enemyFrames;

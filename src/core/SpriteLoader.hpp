@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/FrameList.hpp"
+
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zm {
 
@@ -14,6 +17,9 @@ struct Runtime;
 struct LoadedAtlas {
     std::shared_ptr<quibSpriteSheet> sheet;
     std::map<std::string, std::shared_ptr<quibSprite>> sprites;
+    /// The frame list as read, in file order.
+    std::vector<FrameRecord> frames;
+    int gridSize = 0;  ///< pixels
     std::string error; ///< names the file that could not be read
     bool ok() const { return error.empty(); }
 };
@@ -27,7 +33,8 @@ LoadedAtlas spriteLoader(const std::string& bundleRoot, const std::string& name,
 /// blending, and empties the backdrop layers. False with the reason when an atlas cannot be loaded.
 bool loadSprites(Runtime& rt, std::string* error);
 
-/// Puts a loaded atlas into rt.sheets and rt.sprites under key, replacing what was there.
+/// Puts a loaded atlas into rt.sheets and rt.sprites under key, replacing what was there, and leaves its grid
+/// size and frame list in rt.spriteSize and rt.list. Main thread only.
 void installAtlas(Runtime& rt, const std::string& key, LoadedAtlas atlas);
 
 } // namespace zm

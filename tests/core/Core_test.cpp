@@ -218,6 +218,22 @@ TEST(SpriteLoader, TwoAtlasesHoldTheSameFrameNameApart) {
     EXPECT_FALSE(runtime.sprites["tiles"].count("gull_1.png"));
 }
 
+// The enemies atlas loads on a worker thread and is installed second, so its list is the one left behind.
+TEST(SpriteLoader, TheLastInstalledAtlasLeavesItsFrameListAndGridSize) {
+    testing::FixtureBundle bundle;
+    bundle.addStartupAtlases();
+    Runtime runtime;
+    runtime.bundleRoot = bundle.root();
+    std::string error;
+    ASSERT_TRUE(loadSprites(runtime, &error)) << error;
+    EXPECT_EQ(runtime.spriteSize, 144);
+    std::vector<std::string> names;
+    for (const FrameRecord& f : runtime.list) {
+        names.push_back(f.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"white.png", "gull_1.png"}));
+}
+
 TEST(FrameList, RoundTripsAndRejectsWhatIsNotAFrameList) {
     FrameRecord f;
     f.name = "a \"quoted\".png";
