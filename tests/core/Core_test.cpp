@@ -205,13 +205,19 @@ TEST(SpriteLoader, GridIndexAndTrimComeFromTheFrameList) {
     EXPECT_EQ(s.getSpriteY(), 4);
 }
 
-TEST(SpriteLoader, TwoAtlasesHoldTheSameFrameNameApart) {
+/// The fixture bundle's start-up atlases, loaded as start-up loads them.
+struct StartupAtlases : ::testing::Test {
+    void SetUp() override {
+        bundle.addStartupAtlases();
+        runtime.bundleRoot = bundle.root();
+        std::string error;
+        ASSERT_TRUE(loadSprites(runtime, &error)) << error;
+    }
     testing::FixtureBundle bundle;
-    bundle.addStartupAtlases();
     Runtime runtime;
-    runtime.bundleRoot = bundle.root();
-    std::string error;
-    ASSERT_TRUE(loadSprites(runtime, &error)) << error;
+};
+
+TEST_F(StartupAtlases, TwoAtlasesHoldTheSameFrameNameApart) {
     ASSERT_TRUE(runtime.sprites["tiles"].count("white.png"));
     ASSERT_TRUE(runtime.sprites["enemies"].count("white.png"));
     EXPECT_NE(runtime.sprites["tiles"]["white.png"], runtime.sprites["enemies"]["white.png"]);
@@ -219,13 +225,7 @@ TEST(SpriteLoader, TwoAtlasesHoldTheSameFrameNameApart) {
 }
 
 // The enemies atlas loads on a worker thread and is installed second, so its list is the one left behind.
-TEST(SpriteLoader, TheLastInstalledAtlasLeavesItsFrameListAndGridSize) {
-    testing::FixtureBundle bundle;
-    bundle.addStartupAtlases();
-    Runtime runtime;
-    runtime.bundleRoot = bundle.root();
-    std::string error;
-    ASSERT_TRUE(loadSprites(runtime, &error)) << error;
+TEST_F(StartupAtlases, TheLastInstalledAtlasLeavesItsFrameListAndGridSize) {
     EXPECT_EQ(runtime.spriteSize, 144);
     std::vector<std::string> names;
     for (const FrameRecord& f : runtime.list) {
