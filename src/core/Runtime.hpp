@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FrameList.hpp"
 #include "core/KeySubscriptions.hpp"
 #include "core/Tasks.hpp"
 
@@ -74,6 +75,10 @@ struct Runtime {
     std::shared_ptr<quibSpriteSheet> currentSheet;
     /// The next world's backdrop atlas, decoding ahead of the play screen that needs it.
     std::shared_ptr<AtlasPrefetch> backdropPrefetch;
+    /// What the last installed atlas leaves for the developer header generator: its grid size in pixels and
+    /// its frame list as read. Set on the main thread when an atlas is installed.
+    int spriteSize = 0;
+    std::vector<FrameRecord> list;
     /// Enemy frame lists already turned into sprites of the enemies atlas, by list name; filled on first use
     /// and shared by every enemy that reads the list.
     std::map<std::string, std::vector<std::shared_ptr<quibSprite>>, std::less<>> enemyFrames;

@@ -68,6 +68,8 @@ LoadedAtlas spriteLoader(const std::string& bundleRoot, const std::string& name,
     for (const FrameRecord& frame : list.frames) {
         atlas.sprites[frame.name] = spriteFor(frame);
     }
+    atlas.frames = list.frames;
+    atlas.gridSize = kGridSize;
     atlas.sheet = std::move(sheet);
     return atlas;
 }
@@ -75,6 +77,8 @@ LoadedAtlas spriteLoader(const std::string& bundleRoot, const std::string& name,
 void installAtlas(Runtime& rt, const std::string& key, LoadedAtlas atlas) {
     rt.sheets[key] = std::move(atlas.sheet);
     rt.sprites[key] = std::move(atlas.sprites);
+    rt.spriteSize = atlas.gridSize;
+    rt.list = std::move(atlas.frames);
 }
 
 namespace {

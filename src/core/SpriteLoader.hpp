@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FrameList.hpp"
+
 #include <future>
 #include <map>
 #include <memory>
@@ -18,6 +20,9 @@ struct Runtime;
 struct LoadedAtlas {
     std::shared_ptr<quibSpriteSheet> sheet;
     std::map<std::string, std::shared_ptr<quibSprite>> sprites;
+    /// The frame list as read, in file order.
+    std::vector<FrameRecord> frames;
+    int gridSize = 0;  ///< pixels
     std::string error; ///< names the file that could not be read
     bool ok() const { return error.empty(); }
 };
@@ -35,7 +40,8 @@ bool loadSprites(Runtime& rt, std::string* error, AtlasPrefetch* decoded = nullp
 /// The names of the start-up atlases, in their order.
 inline constexpr const char* kStartupAtlases[] = {"tiles", "enemies"};
 
-/// Puts a loaded atlas into rt.sheets and rt.sprites under key, replacing what was there.
+/// Puts a loaded atlas into rt.sheets and rt.sprites under key, replacing what was there, and leaves its grid
+/// size and frame list in rt.spriteSize and rt.list. Main thread only.
 void installAtlas(Runtime& rt, const std::string& key, LoadedAtlas atlas);
 
 /// Atlases decoded on worker threads ahead of the frame that needs them, as spriteLoader loads them: a 2048 x 2048

@@ -3,6 +3,8 @@
 // Two network checks a developer runs by hand; the game never calls them. blockingCurl posts the bundle's image
 // as a form on a worker thread; loadSites fetches a host's robots.txt over a raw HTTP/1.0 connection.
 
+#include "engine/HttpFetch.hpp"
+
 #include <functional>
 #include <future>
 #include <optional>
@@ -33,13 +35,6 @@ std::string uploadImagePath(const std::string& bundleRoot);
 /// and, once the transfer has ended, "completed upload: succeeded" or "completed upload: failed (why)". The
 /// future tells whether the server took the form with a 2xx status; destroying it waits for the worker.
 std::future<bool> blockingCurl(UploadOptions options, ConsoleOut out);
-
-struct FetchOptions {
-    std::string host;
-    int port = 80;
-    /// Seconds allowed for the connection, and again for each wait on the reply.
-    double timeout = 10.0;
-};
 
 /// Reads "HOST" or "HOST:PORT" (port 1 to 65535; more than one colon makes an IPv6 address on port 80); nothing
 /// when the port is not a number in range.

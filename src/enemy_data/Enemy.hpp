@@ -53,7 +53,7 @@ public:
     bool syncFreeze();
     /// Without a damage type: damage lowers health, and at 0 or below the enemy dies by the player's hand.
     /// With "freeze": damage beats of freeze are added. Either way a boss bar is refreshed.
-    void hit(double damage, std::string_view damageType = {});
+    virtual void hit(double damage, std::string_view damageType = {});
     bool isFrozen() const { return freeze > 0; }
 
     /// Dies once: not alive at once, shows its death, stops existing when it is over. bulletKill: by the player.

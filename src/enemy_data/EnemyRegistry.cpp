@@ -4,6 +4,7 @@
 #include "enemy_data/CloudEnemy.hpp"
 #include "enemy_data/CrabBossEnemy.hpp"
 #include "enemy_data/Enemy.hpp"
+#include "enemy_data/FlyingEnemy.hpp"
 #include "enemy_data/GullEnemy.hpp"
 #include "enemy_data/KidEnemy.hpp"
 #include "enemy_data/WoodBossEnemy.hpp"
@@ -49,6 +50,7 @@ const EnemyRegistry& EnemyRegistry::standard() {
         registerCrabBossEnemy(r);
         registerCloudEnemies(r);
         registerCloudBossEnemies(r);
+        registerFlyingEnemy(r);
         return r;
     }();
     return registry;

@@ -2,8 +2,7 @@
 
 namespace zm {
 
-TextButton::TextButton(double x, double y, double w, double h, const std::string& text, double r, double g,
-                       double b)
+TextButton::TextButton(double x, double y, double w, double h, const std::string& text, double r, double g, double b)
     : Button(x, y, w, h), label(std::make_shared<StringObject>(x, y, text)) {
     setColor(r, g, b);
     label->setLayer(layer);

@@ -5,6 +5,8 @@
 #include "core/Runtime.hpp"
 #include "core/WrapperState.hpp"
 #include "core/quibGlobal.hpp"
+#include "data/GameData.hpp"
+#include "data/SettingsCsv.hpp"
 #include "data/SvgArtNames.hpp"
 #include "objects/CameraButton.hpp"
 #include "objects/MoneyController.hpp"
@@ -13,7 +15,10 @@
 #include "states/PlayState.hpp"
 
 #include <array>
+#include <charconv>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace zm {
@@ -23,6 +28,15 @@ namespace {
 constexpr double kPanelHeight = 960.0;
 constexpr double kLabelSize = 0.5;
 constexpr std::array<std::string_view, 3> kLabels{svgart::box::resume, svgart::box::replay, svgart::box::menu};
+constexpr std::string_view kSettingsPath = "/zmsettings/index.php";
+/// A tuning page is a few hundred lines; anything far larger is not one.
+constexpr std::size_t kMaxSettingsBytes = 1 << 20;
+
+std::shared_future<HttpBody> failedFetch(std::string why) {
+    std::promise<HttpBody> failed;
+    failed.set_value({.body = {}, .error = std::move(why)});
+    return failed.get_future().share();
+}
 
 } // namespace
 
@@ -123,6 +137,67 @@ void PauseState::levelselectbutton_callback() {
     rt().pd->send(pdmsg::levelStop, {1});
     rt().mainState->changeState(routes_.levelSelect());
     leave();
+}
+
+std::optional<FetchOptions> PauseState::settingsHost(std::string& why) {
+    const char* value = std::getenv(kSettingsHostVariable);
+    const std::string_view text = value ? value : "";
+    if (text.empty()) {
+        why = std::string("no settings host: set ") + kSettingsHostVariable;
+        return std::nullopt;
+    }
+    FetchOptions options;
+    const std::size_t colon = text.rfind(':');
+    options.host = std::string(text.substr(0, colon));
+    if (colon != std::string_view::npos) {
+        const std::string_view port = text.substr(colon + 1);
+        const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), options.port);
+        if (error != std::errc() || end != port.data() + port.size() || options.port < 1 || options.port > 65535) {
+            why = std::string(kSettingsHostVariable) + ": \"" + std::string(port) + "\" is not a port";
+            return std::nullopt;
+        }
+    }
+    if (options.host.empty()) {
+        why = std::string(kSettingsHostVariable) + " names no host";
+        return std::nullopt;
+    }
+    return options;
+}
+
+std::shared_future<HttpBody> PauseState::loadNewSettings() {
+    std::string why;
+    if (const std::optional<FetchOptions> from = settingsHost(why)) {
+        return loadNewSettings(*from);
+    }
+    std::printf("new settings: %s\n", why.c_str());
+    return failedFetch(why);
+}
+
+std::shared_future<HttpBody> PauseState::loadNewSettings(FetchOptions from) {
+    std::shared_future<HttpBody> reply =
+        fetchInBackground(std::move(from), std::string(kSettingsPath), kMaxSettingsBytes);
+    // The reply is taken on the frame thread, whichever frame comes after it arrives; the tuning table is
+    // global, so it is applied even when this screen has gone meanwhile.
+    const std::weak_ptr<PauseState> weak = std::static_pointer_cast<PauseState>(shared_from_this());
+    rt().runningCoroutines.add([weak, reply] {
+        if (reply.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return false;
+        }
+        const HttpBody& got = reply.get();
+        if (!got.ok()) {
+            std::printf("new settings: %s\n", got.error.c_str());
+            return true;
+        }
+        if (rt().data) {
+            applySettingsCsv(rt().data->settings, got.body);
+        }
+        if (const std::shared_ptr<PauseState> pause = weak.lock(); pause && !pause->settingsLabel) {
+            pause->settingsLabel =
+                pause->add(makeFixedText("newSettingsLoaded", kLabelSize, 20.0, 20.0, 200.0, 0.0, 0.0));
+        }
+        return true;
+    });
+    return reply;
 }
 
 void PauseState::draw() {

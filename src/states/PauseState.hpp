@@ -2,9 +2,13 @@
 
 #include "core/Group.hpp"
 #include "core/SvgLoader.hpp"
+#include "engine/HttpFetch.hpp"
 #include "states/MenuRoutes.hpp"
 
+#include <future>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace zm {
@@ -42,6 +46,18 @@ public:
     std::shared_ptr<PlayState> level() const { return substate_.lock(); }
     /// Stops answering keys.
     void leave();
+
+    /// The environment variable naming the developer's settings host, "host" or "host:port" (port 80 by default).
+    static constexpr const char* kSettingsHostVariable = "ZELLMORVO_SETTINGS_HOST";
+    /// The host that kSettingsHostVariable names, or nothing with why set.
+    static std::optional<FetchOptions> settingsHost(std::string& why);
+    /// A developer's routine that nothing calls: fetches "/zmsettings/index.php" from the settings host on a
+    /// worker thread; once the reply is in, a frame stores its comma-separated lines in the tuning table and
+    /// shows "newSettingsLoaded". A failure is one console line. The future is for whoever wants to wait.
+    std::shared_future<HttpBody> loadNewSettings();
+    std::shared_future<HttpBody> loadNewSettings(FetchOptions from);
+    /// "newSettingsLoaded", once a download has been applied.
+    std::shared_ptr<StringObject> settingsLabel;
 
     /// Screen height / 960.
     double panelScale = 1.0;

@@ -241,13 +241,19 @@ TEST(SpriteLoader, GridIndexAndTrimComeFromTheFrameList) {
     EXPECT_EQ(s.getSpriteY(), 4);
 }
 
-TEST(SpriteLoader, TwoAtlasesHoldTheSameFrameNameApart) {
+/// The fixture bundle's start-up atlases, loaded as start-up loads them.
+struct StartupAtlases : ::testing::Test {
+    void SetUp() override {
+        bundle.addStartupAtlases();
+        runtime.bundleRoot = bundle.root();
+        std::string error;
+        ASSERT_TRUE(loadSprites(runtime, &error)) << error;
+    }
     testing::FixtureBundle bundle;
-    bundle.addStartupAtlases();
     Runtime runtime;
-    runtime.bundleRoot = bundle.root();
-    std::string error;
-    ASSERT_TRUE(loadSprites(runtime, &error)) << error;
+};
+
+TEST_F(StartupAtlases, TwoAtlasesHoldTheSameFrameNameApart) {
     ASSERT_TRUE(runtime.sprites["tiles"].count("white.png"));
     ASSERT_TRUE(runtime.sprites["enemies"].count("white.png"));
     EXPECT_NE(runtime.sprites["tiles"]["white.png"], runtime.sprites["enemies"]["white.png"]);
@@ -271,6 +277,16 @@ TEST(SpriteLoader, AtlasesDecodedAheadAreTheOnesInstalled) {
     const std::optional<LoadedAtlas> missing = decoded.take("no_such_atlas");
     ASSERT_TRUE(missing);
     EXPECT_NE(missing->error.find("no_such_atlas@2x.png"), std::string::npos) << missing->error;
+}
+
+// The enemies atlas loads on a worker thread and is installed second, so its list is the one left behind.
+TEST_F(StartupAtlases, TheLastInstalledAtlasLeavesItsFrameListAndGridSize) {
+    EXPECT_EQ(runtime.spriteSize, 144);
+    std::vector<std::string> names;
+    for (const FrameRecord& f : runtime.list) {
+        names.push_back(f.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"white.png", "gull_1.png"}));
 }
 
 TEST(FrameList, RoundTripsAndRejectsWhatIsNotAFrameList) {

@@ -4,8 +4,8 @@
 #include "objects/CameraButton.hpp"
 #include "objects/CameraDragArea.hpp"
 #include "objects/CenteredButton.hpp"
-#include "objects/TextButton.hpp"
 #include "objects/DragArea.hpp"
+#include "objects/TextButton.hpp"
 #include "objects/WidgetFixture.hpp"
 
 #include <gtest/gtest.h>

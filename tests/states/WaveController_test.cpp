@@ -46,7 +46,8 @@ TEST(WaveController, EachWaveFillsThePoolAndTicksItsTimeOverItsCount) {
     }
     s.run(60);
     EXPECT_EQ(s.spawned.size(), 6u);
-    EXPECT_EQ(std::count_if(s.spawned.begin(), s.spawned.end(), [](const auto& e) { return e.first == "GullEnemy"; }), 5);
+    EXPECT_EQ(std::count_if(s.spawned.begin(), s.spawned.end(), [](const auto& e) { return e.first == "GullEnemy"; }),
+              5);
     EXPECT_TRUE(s.controller->over());
 }
 
