@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     const zm::atlas::AtlasJob job{options["--font"], options["--ui-font"], options["--data"]};
     const std::string& looseDir = options["--loose"];
     if (!understood || looseDir.empty() || job.fontFile.empty() || job.uiFontFile.empty() || job.dataDir.empty()) {
-        std::fprintf(stderr, "usage: %s --loose DIR --font FILE.ttf --ui-font FILE.ttf --data DIR [--picture FILE.png]\n",
+        std::fprintf(stderr,
+                     "usage: %s --loose DIR --font FILE.ttf --ui-font FILE.ttf --data DIR [--picture FILE.png]\n",
                      argv[0]);
         return 2;
     }
