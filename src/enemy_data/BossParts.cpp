@@ -45,6 +45,9 @@ void announceBoss(Enemy& boss) {
     boss.healthbar = bar;
     boss.world->add(std::move(bar));
     rt().quibG->camera->shake(kBossShakeSeconds);
+    if (boss.skyTop()) {
+        boss.world->keepSkyInView();
+    }
 }
 
 void sinkDeadBoss(Enemy& boss) {

@@ -200,10 +200,25 @@ void CloudBossEnemy::update() {
     hover(true);
 }
 
+namespace {
+
+double bounceDistance() {
+    return kBand * (rt().screen.retina ? 2.0 : 1.0);
+}
+
+} // namespace
+
+std::optional<double> CloudBossEnemy::skyTop() const {
+    if (!alive) {
+        return std::nullopt;
+    }
+    return world->spawnLimits().minY - 2.0 * bounceDistance() - h;
+}
+
 void CloudBossEnemy::hover(bool brakeSideways) {
     const double retina = rt().screen.retina ? 2.0 : 1.0;
     const double brake = kBrake * retina;
-    const double band = kBand * retina;
+    const double band = bounceDistance();
     acceleration = {0.0, 0.0};
     if (brakeSideways) {
         acceleration.x = velocity.x > 0.0 ? -brake : brake;

@@ -5,6 +5,7 @@
 #include "objects/ContactHandler.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,9 @@ public:
     /// With "freeze": damage beats of freeze are added. Either way a boss bar is refreshed.
     virtual void hit(double damage, std::string_view damageType = {});
     bool isFrozen() const { return freeze > 0; }
+    /// The highest world y the enemy keeps itself at while it lives, when the play camera should keep that sky in
+    /// view (bosses that hover above the tower); nothing for the rest.
+    virtual std::optional<double> skyTop() const { return std::nullopt; }
 
     /// Dies once: not alive at once, shows its death, stops existing when it is over. bulletKill: by the player.
     virtual void kill(bool bulletKill) = 0;

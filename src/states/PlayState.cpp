@@ -279,6 +279,10 @@ void PlayState::update() {
     }
     Group::update();
     updatePriceDisplays();
+    if (skyToFit) {
+        skyToFit = false;
+        fixCameraPosition();
+    }
 }
 
 bool PlayState::loseTest() {

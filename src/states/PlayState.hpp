@@ -207,6 +207,9 @@ public:
     /// interface band above and below, centred across, the tower's bottom just above the button row, and its
     /// top never under the top bar; tweened over a second. Nothing without a living room.
     void fixCameraPosition(double margin = kFitMargin);
+    /// A hovering boss arrived this frame: the camera fits again once the frame's members have run, taking in
+    /// the sky it holds.
+    bool skyToFit = false;
     /// A move while no type is held: finger 0, when it went down above the bottom band, drags the view; the
     /// view never shows below the ground plane.
     void panModeHandler(const DragArea& area, double x, double y, int id);

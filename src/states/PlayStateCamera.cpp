@@ -2,6 +2,8 @@
 
 #include "states/PlayState.hpp"
 
+#include "enemy_data/Enemy.hpp"
+
 #include "core/Camera.hpp"
 #include "core/Runtime.hpp"
 #include "core/ScreenInfo.hpp"
@@ -17,9 +19,17 @@
 namespace zm {
 
 std::optional<PlayState::CameraView> PlayState::towerFit(double margin) {
-    const auto box = getTowerLimits();
+    auto box = getTowerLimits();
     if (!box) {
         return std::nullopt;
+    }
+    // A boss hovering above the tower is fitted with it: out of view it would shoot from nowhere.
+    for (const auto& member : enemies ? enemies->members : std::vector<std::shared_ptr<SceneNode>>{}) {
+        if (const auto* enemy = dynamic_cast<const Enemy*>(member.get()); enemy && enemy->alive) {
+            if (const std::optional<double> top = enemy->skyTop()) {
+                box->minY = std::min(box->minY, *top);
+            }
+        }
     }
     const Camera& camera = *rt().quibG->camera;
     const double r = rt().screen.r_scale;

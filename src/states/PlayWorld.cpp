@@ -6,6 +6,10 @@
 
 namespace zm {
 
+void PlayWorld::keepSkyInView() {
+    state_->skyToFit = true;
+}
+
 Group& PlayWorld::enemies() {
     return *state_->enemies;
 }

@@ -13,6 +13,8 @@ public:
     explicit PlayWorld(PlayState& state) : state_(&state) {}
 
     Group& enemies() override;
+    /// Has the camera fit again at the end of the frame, taking in the sky of the hovering bosses.
+    void keepSkyInView() override;
     Group& rooms() override;
     Group& enemyBullets() override;
     const Object& groundPlane() override;

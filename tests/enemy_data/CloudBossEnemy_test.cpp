@@ -1,12 +1,15 @@
 #include "enemy_data/CloudBossEnemy.hpp"
 
 #include "core/Camera.hpp"
+#include "core/Tweener.hpp"
 #include "core/WrapperState.hpp"
+#include "core/quibGlobal.hpp"
 #include "enemy_data/EnemyFixture.hpp"
 #include "enemy_data/EnemyRegistry.hpp"
 #include "enemy_data/LightningEnemy.hpp"
 #include "engine/ObjectGroup.hpp"
 #include "objects/BossHealthBar.hpp"
+#include "objects/MoneyController.hpp"
 #include "objects/ParticleHandler.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/LevelRun.hpp"
@@ -337,6 +340,28 @@ TEST(CloudBossInALevel, TheLevelIsNotWonWhileASpatCloudLives) {
     }
     frame();
     EXPECT_TRUE(level->over);
+}
+
+// A boss that hovers above the tower is fitted into the view with it, below the top bar, at every window shape.
+TEST(CloudBossInALevel, ItsArrivalBringsTheSkyItHoldsIntoView) {
+    for (const auto& [width, height] : {std::pair{800, 600}, {1280, 720}, {1920, 1080}}) {
+        test::PlayFixture play(width, height);
+        const auto level = play.open("1_5");
+        auto boss = EnemyRegistry::standard().create("CloudBossEnemy", 0, 300, *level->enemyWorld);
+        ASSERT_TRUE(boss);
+        level->enemies->addRecycle(boss);
+        const std::optional<double> sky = boss->skyTop();
+        ASSERT_TRUE(sky);
+        for (int i = 0; i < 120; ++i) { // the fit's tween runs a second
+            play.scene.step(kStep);
+            play.scene.runtime.mainState->update();
+            play.scene.runtime.tweener->update(kStep);
+        }
+        const Camera& camera = *play.scene.runtime.quibG->camera;
+        const double topBar = level->moneyController->topBarBottom;
+        EXPECT_GE((*sky - camera.scroll.y) * camera.scale, topBar - 1.0) << width << "x" << height;
+        EXPECT_GE((boss->pos.y - camera.scroll.y) * camera.scale, topBar - 1.0) << width << "x" << height;
+    }
 }
 
 // On their own levels' play screens, with nothing built, the hotel falls and the level is lost: to the cloud boss
