@@ -212,7 +212,7 @@ std::optional<double> CloudBossEnemy::skyTop() const {
     if (!alive) {
         return std::nullopt;
     }
-    return world->spawnLimits().minY - 2.0 * bounceDistance() - h;
+    return world->spawnLimits().minY - 2.0 * bounceDistance() - h / 2.0;
 }
 
 void CloudBossEnemy::hover(bool brakeSideways) {
@@ -269,6 +269,7 @@ void CloudBossEnemy::kill(bool) {
         killb2d = true;
     }
     sinkDeadBoss(*this);
+    world->keepSkyInView(); // the sky it held is no longer fitted
 }
 
 void CloudBossEnemy::poseForDeath() {

@@ -61,7 +61,8 @@ public:
 
     /// Above the tower: right of its middle by half its width less the boss's, 100 world units over its top.
     void initialPosition() override;
-    /// The top of the band it holds above the tower: its centre stays within 2 bounce distances of the top.
+    /// The top of the band it holds above the tower while it lives: its centre stays within 2 bounce distances of
+    /// the tower's top. Its death has the camera fit again without it.
     std::optional<double> skyTop() const override;
     /// Unfrozen and alive: the move counter and the fire counter count down; at 0 they reset and the boss moves
     /// or fires.

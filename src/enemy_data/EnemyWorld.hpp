@@ -47,7 +47,7 @@ public:
     virtual void hitRoom(SceneNode& room, double damage) = 0;
     /// One enemy killed by the player, for the achievements.
     virtual void killedEnemy() {}
-    /// A hovering boss arrived: the view should take in the sky it holds.
+    /// A hovering boss arrived or died: the view should take in the sky the living ones hold.
     virtual void keepSkyInView() {}
     /// The ground line in world pixels, where walkers land: the top of the ground plane. By default the main
     /// camera's height, which is where the play screen lays its ground.

@@ -2,6 +2,7 @@
 
 #include "core/Camera.hpp"
 #include "core/Runtime.hpp"
+#include "core/ScreenInfo.hpp"
 #include "core/SvgLoader.hpp"
 #include "core/quibGlobal.hpp"
 #include "data/SvgArtNames.hpp"
@@ -21,8 +22,9 @@ struct BossHealthBar::Layout {
 BossHealthBar::Layout BossHealthBar::layoutFor(std::string_view worldId) {
     BossHealthBar::Layout layout;
     const double width = rt().quibG->camera->w;
-    const double r = rt().screen.r_scale;
-    layout.art = SvgLoader(std::string(svg_root) + svgart::bossHealthBar(worldId, rt().screen.ipad), true);
+    // Sized as the play screen's other bars: on wide windows by the height, so it does not cover the sky.
+    const double r = barScale();
+    layout.art = SvgLoaderAtScale(std::string(svg_root) + svgart::bossHealthBar(worldId, rt().screen.ipad), r);
     const IdBox* box = nullptr;
     if (layout.art) {
         if (const auto it = layout.art->id.find(std::string(svgart::box::bosshealth)); it != layout.art->id.end()) {

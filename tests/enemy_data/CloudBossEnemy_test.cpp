@@ -361,6 +361,14 @@ TEST(CloudBossInALevel, ItsArrivalBringsTheSkyItHoldsIntoView) {
         const double topBar = level->moneyController->topBarBottom;
         EXPECT_GE((*sky - camera.scroll.y) * camera.scale, topBar - 1.0) << width << "x" << height;
         EXPECT_GE((boss->pos.y - camera.scroll.y) * camera.scale, topBar - 1.0) << width << "x" << height;
+        const double fitted = camera.scale;
+        boss->kill(true);
+        for (int i = 0; i < 120; ++i) {
+            play.scene.step(kStep);
+            play.scene.runtime.mainState->update();
+            play.scene.runtime.tweener->update(kStep);
+        }
+        EXPECT_GT(camera.scale, fitted) << "once the boss is down the view closes in on the tower again";
     }
 }
 
