@@ -207,6 +207,8 @@ public:
     /// interface band above and below, centred across, the tower's bottom just above the button row, and its
     /// top never under the top bar; tweened over a second. Nothing without a living room.
     void fixCameraPosition(double margin = kFitMargin);
+    /// The bottom of what hangs from the top of the screen over the play area: the top bar, and a boss's bar.
+    double topOfPlayArea() const;
     /// A hovering boss arrived this frame: the camera fits again once the frame's members have run, taking in
     /// the sky it holds.
     bool skyToFit = false;

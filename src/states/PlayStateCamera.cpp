@@ -9,6 +9,8 @@
 #include "core/ScreenInfo.hpp"
 #include "core/Tweener.hpp"
 #include "core/quibGlobal.hpp"
+#include "engine/ObjectGroup.hpp"
+#include "objects/BossHealthBar.hpp"
 #include "objects/DragArea.hpp"
 #include "objects/MoneyController.hpp"
 #include "room_types/RoomRoot.hpp"
@@ -17,6 +19,17 @@
 #include <optional>
 
 namespace zm {
+
+double PlayState::topOfPlayArea() const {
+    double top = moneyController ? moneyController->topBarBottom : 0.0;
+    // A boss's bar hangs below the top bar while the boss lives.
+    for (const auto& member : members) {
+        if (const auto* bar = dynamic_cast<const BossHealthBar*>(member.get()); bar && bar->exists && bar->svg) {
+            top = std::max(top, bar->svg->getMaxY());
+        }
+    }
+    return top;
+}
 
 std::optional<PlayState::CameraView> PlayState::towerFit(double margin) {
     auto box = getTowerLimits();
@@ -42,7 +55,7 @@ std::optional<PlayState::CameraView> PlayState::towerFit(double margin) {
     const double zoomDown = camera.h / (h + 2.0 * band * h / camera.h);
     double zoom = std::min(zoomAcross, zoomDown);
     // On wide windows the band above the tower is shorter than the top bar: the tower's top stays below it.
-    const double topBar = moneyController ? moneyController->topBarBottom : 0.0;
+    const double topBar = topOfPlayArea();
     const double below = camera.h - band - topBar;
     const double tower = box->maxY - box->minY;
     if (below > 0.0 && tower > 0.0) {

@@ -358,7 +358,8 @@ TEST(CloudBossInALevel, ItsArrivalBringsTheSkyItHoldsIntoView) {
             play.scene.runtime.tweener->update(kStep);
         }
         const Camera& camera = *play.scene.runtime.quibG->camera;
-        const double topBar = level->moneyController->topBarBottom;
+        const double topBar = level->topOfPlayArea();
+        EXPECT_GT(topBar, level->moneyController->topBarBottom) << "the boss's bar hangs below the top bar";
         EXPECT_GE((*sky - camera.scroll.y) * camera.scale, topBar - 1.0) << width << "x" << height;
         EXPECT_GE((boss->pos.y - camera.scroll.y) * camera.scale, topBar - 1.0) << width << "x" << height;
         const double fitted = camera.scale;
