@@ -24,9 +24,10 @@ constexpr double kFadeSeconds = 2.5;
 
 } // namespace
 
-std::vector<std::shared_ptr<ObjectGroup>> loadBossFrames(std::span<const std::string> names) {
+std::vector<std::shared_ptr<ObjectGroup>> loadBossFrames(std::span<const std::string> names, BossArtCache* shared) {
     std::vector<std::shared_ptr<ObjectGroup>> frames;
-    std::map<std::string, std::shared_ptr<ObjectGroup>, std::less<>> loaded;
+    BossArtCache own;
+    BossArtCache& loaded = shared ? *shared : own;
     for (const std::string& name : names) {
         auto& art = loaded[name];
         if (!art) {

@@ -12,6 +12,7 @@
 #include "core/quibGlobal.hpp"
 #include "data/GameData.hpp"
 #include "data/SvgArtNames.hpp"
+#include "enemy_data/BossParts.hpp"
 #include "enemy_data/EnemyRegistry.hpp"
 #include "enemy_data/EnemyWorld.hpp"
 #include "engine/ObjectGroup.hpp"
@@ -35,25 +36,14 @@ constexpr std::string_view kLeft = "bossCrabLeftAnimation";
 constexpr std::string_view kRight = "bossCrabRightAnimation";
 constexpr std::array<std::string_view, 4> kLists{kIdle, kAttack, kLeft, kRight};
 
-std::vector<std::shared_ptr<ObjectGroup>> loadList(std::string_view listName,
-                                                   std::map<std::string, std::shared_ptr<ObjectGroup>>& loaded) {
-    std::vector<std::shared_ptr<ObjectGroup>> frames;
+std::vector<std::shared_ptr<ObjectGroup>> loadList(std::string_view listName, BossArtCache& loaded) {
     const std::vector<std::string>* names = rt().data ? rt().data->animations.find(listName) : nullptr;
     if (!names) {
         std::printf("animation list %.*s not found\n", static_cast<int>(listName.size()), listName.data());
-        return frames;
+        return {};
     }
-    for (const std::string& name : *names) {
-        // A frame repeated in a list is one art: each draw resets its transform before using it.
-        auto& art = loaded[name];
-        if (!art) {
-            art = SvgLoader(std::string(svg_root) + svgart::bossArt(name), true);
-        }
-        if (art) {
-            frames.push_back(art);
-        }
-    }
-    return frames;
+    // A frame repeated in the lists is one art: each draw resets its transform before using it.
+    return loadBossFrames(*names, &loaded);
 }
 
 /// The cached frames of the list, loading the caches first when the idle frames are missing.
@@ -73,7 +63,7 @@ void CrabBossEnemyPreload() {
     if (const auto it = cache.find(kIdle); it != cache.end() && !it->second.empty()) {
         return;
     }
-    std::map<std::string, std::shared_ptr<ObjectGroup>> loaded;
+    BossArtCache loaded;
     for (std::string_view list : kLists) {
         cache.insert_or_assign(std::string(list), loadList(list, loaded));
     }
