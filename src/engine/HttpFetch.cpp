@@ -1,5 +1,7 @@
 #include "engine/HttpFetch.hpp"
 
+#include "engine/FileDescriptor.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -16,23 +18,6 @@ namespace zm {
 namespace {
 
 constexpr std::size_t kBlockSize = 1024;
-
-/// Closes the socket when it goes.
-class Socket {
-public:
-    explicit Socket(int fd) : fd_(fd) {}
-    ~Socket() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 /// Waits up to timeoutMs for events on fd: 1 when they came, 0 on timeout, -1 on error (errno set).
 int waitFor(int fd, short events, long timeoutMs) {
@@ -135,10 +120,10 @@ long timeoutMilliseconds(double seconds) {
 }
 
 bool exchangeOverTcp(const FetchOptions& options, std::string_view request, const BlockSink& sink, std::string& why) {
-    const Socket socket(connectTo(options, why));
+    const FileDescriptor socket(connectTo(options, why));
     const long timeoutMs = timeoutMilliseconds(options.timeout);
-    return socket.fd() >= 0 && sendAll(socket.fd(), request, timeoutMs, why) &&
-           receiveAll(socket.fd(), timeoutMs, sink, why);
+    return socket.get() >= 0 && sendAll(socket.get(), request, timeoutMs, why) &&
+           receiveAll(socket.get(), timeoutMs, sink, why);
 }
 
 std::string fetchFailure(const FetchOptions& options, const std::string& why) {
