@@ -266,7 +266,7 @@ std::vector<SvgArtFile> allSvgArt() {
     addBossArt(out);
     addInterfaceArt(out);
     for (const std::string& name : storyPictureNames()) {
-        out.push_back({storyPicture(name), {}});
+        out.push_back({storyPicture(name), {std::string(box::words)}});
     }
     return out;
 }

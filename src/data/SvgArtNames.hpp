@@ -42,6 +42,8 @@ inline constexpr std::string_view menu = "menu";
 inline constexpr std::string_view mouth = "mouth";
 inline constexpr std::string_view title = "title";
 inline constexpr std::string_view body = "body";
+/// The card of a story picture that the title and text lie on.
+inline constexpr std::string_view words = "words";
 /// The back button's single box; screens call `buttonback_callback` whatever its name.
 inline constexpr std::string_view buttonback = "buttonback";
 } // namespace box

@@ -40,21 +40,29 @@ void GameOverState::build() {
     blackout = add(makeBlackout());
     blackout->setColor(0.0, 0.0, 0.0, kBlackoutAlpha);
 
-    // The button is made first: the card's words must leave room for it at the bottom.
+    // The button is made first: the card's picture, or else its words, leave room for it at the bottom.
     auto button = std::make_shared<FancyButton>(0.0, 0.0, std::string("Yay"), std::string(svgart::kButtonPlay));
     const double gap = kButtonGap * runtime.screen.r_scale;
+    const double buttonTop = main.h - button->h - gap;
     CardSetting setting;
     setting.removedByTouch = false;
-    setting.wordsBottom = main.h - button->h - 2.0 * gap;
+    setting.wordsBottom = buttonTop - gap;
+    setting.pictureBottom = buttonTop - gap;
     const StoryCard record = runtime.data ? runtime.data->storyCards.cardFor(kCardKey) : StoryCard{};
     card = add(std::make_shared<OverlayState>(record, *this, std::move(setting)));
 
     yay = add(std::move(button));
-    const double band = (runtime.screen.ipad.empty() ? kButtonBand : kButtonBandTablet) * runtime.screen.r_scale;
-    const CardWords& words = card->text ? card->text : card->title;
-    const double wordsBottom = words.words->pos.y + words.words->h;
-    // Below the words where the band's place would cover them.
-    yay->setPosition(main.w / 2.0 - yay->w / 2.0, std::max(main.h - band / 2.0 - kButtonLift, wordsBottom + gap));
+    const double left = main.w / 2.0 - yay->w / 2.0;
+    if (card->picture) {
+        // Below the picture, which would lie under the band's place.
+        yay->setPosition(left, buttonTop);
+    } else {
+        const double band = (runtime.screen.ipad.empty() ? kButtonBand : kButtonBandTablet) * runtime.screen.r_scale;
+        const CardWords& words = card->text ? card->text : card->title;
+        const double wordsBottom = words.words->pos.y + words.words->h;
+        // Below the words where the band's place would cover them.
+        yay->setPosition(left, std::max(main.h - band / 2.0 - kButtonLift, wordsBottom + gap));
+    }
     yay->onPress = [this](double, double, int) {
         yay_callback();
         return false;

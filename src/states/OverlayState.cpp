@@ -21,6 +21,11 @@ namespace {
 /// The pictures are drawn for a portrait screen of this size.
 constexpr double kPictureWidth = 768.0;
 constexpr double kPictureHeight = 1024.0;
+/// Design units down a 4:3 screen.
+constexpr double kDesignHeight = 240.0;
+/// Words that do not fit on their card are drawn this much smaller each time, so many times at most.
+constexpr double kShrinkStep = 0.9;
+constexpr int kMaxShrinks = 12;
 constexpr double kDimAlpha = 255.0 * 0.5;
 /// The play screen's buttons draw on the top layer: the card's words go there too, after them.
 constexpr int kTextLayer = 2;
@@ -41,6 +46,20 @@ DataColor shadeOf(const DataColor& c) {
     return luma < kHalf ? DataColor{255.0, 255.0, 255.0} : DataColor{0.0, 0.0, 0.0};
 }
 
+/// Every line of the words is at most width wide, and a text that was given shows lines.
+bool fitsAcross(const CardWords& block, double width) {
+    if (!block) {
+        return true;
+    }
+    const auto& lines = block.words->lines->members;
+    if (lines.empty()) {
+        return false;
+    }
+    return std::all_of(lines.begin(), lines.end(), [width](const std::shared_ptr<SceneNode>& line) {
+        return static_cast<const StringObject&>(*line).w <= width;
+    });
+}
+
 } // namespace
 
 void CardWords::setPosition(double x, double y) {
@@ -54,14 +73,23 @@ OverlayState::OverlayState(const StoryCard& card, Group& owner, CardSetting sett
     : pictures({}, AnimationOptions{card.aniRate}), owner_(&owner), removedByTouch_(setting.removedByTouch) {
     dim = add(makeBlackout());
     dim->setColor(0.0, 0.0, 0.0, kDimAlpha);
-    addPictures(card);
+    addPictures(card, setting);
     const std::string words = setting.customRooms ? std::string(kCustomRoomsNotice) : card.text;
+    const std::string textWords = isBlank(words) ? std::string() : words;
+    const std::string titleWords = card.title.value_or(setting.fallbackTitle);
     const DataColor colour = card.textColor.value_or(DataColor{255.0, 255.0, 255.0});
-    if (!isBlank(words)) {
-        text = addWords(words, kTextSize, kTextLineHeight, colour);
+    if (wordCard) {
+        fitWordsOnCard(textWords, titleWords, colour);
+    } else {
+        const double width = rt().quibG->camera->w - 2.0 * kSideMargin * rt().screen.r_scale;
+        if (!textWords.empty()) {
+            text = makeWords(textWords, width, kTextSize, kTextLineHeight, colour);
+            addWords(text);
+        }
+        title = makeWords(titleWords, width, kTitleSize, 1.0, colour);
+        addWords(title);
+        placeWords(setting);
     }
-    title = addWords(card.title.value_or(setting.fallbackTitle), kTitleSize, 1.0, colour);
-    placeWords(setting);
     update();
 }
 
@@ -78,9 +106,10 @@ std::shared_ptr<OverlayState> OverlayState::forLevel(PlayState& level) {
     return std::make_shared<OverlayState>(card, level, std::move(setting));
 }
 
-void OverlayState::addPictures(const StoryCard& card) {
+void OverlayState::addPictures(const StoryCard& card, const CardSetting& setting) {
     const Camera& main = *rt().quibG->camera;
-    const double scale = main.h / kPictureHeight;
+    const double height = setting.pictureBottom.value_or(main.h);
+    const double scale = height / kPictureHeight;
     for (const std::string& name : card.img) {
         auto art = SvgLoader(std::string(svg_root) + svgart::storyPicture(name), false, std::nullopt, true);
         if (art) {
@@ -93,16 +122,22 @@ void OverlayState::addPictures(const StoryCard& card) {
         return;
     }
     const double w = kPictureWidth * scale;
-    picture = add(std::make_shared<Object>((main.w - w) / 2.0, 0.0, w, main.h));
+    picture = add(std::make_shared<Object>((main.w - w) / 2.0, 0.0, w, height));
     picture->drawType = DrawType::Svg;
     picture->setScrollFactor(fixedOnScreen());
+    const auto& boxes = pictures.frames.front()->id;
+    if (const auto card = boxes.find(std::string(svgart::box::words)); card != boxes.end()) {
+        const IdBox& b = card->second;
+        wordCard.emplace(picture->pos.x + b.minX * scale, picture->pos.y + b.minY * scale, (b.maxX - b.minX) * scale,
+                         (b.maxY - b.minY) * scale);
+    }
 }
 
-CardWords OverlayState::addWords(const std::string& words, double size, double lineHeight, const DataColor& colour) {
-    const double width = rt().quibG->camera->w - 2.0 * kSideMargin * rt().screen.r_scale;
+CardWords OverlayState::makeWords(const std::string& words, double width, double size, double lineHeight,
+                                  const DataColor& colour) {
     const auto block = [&](const DataColor& c) {
         auto lines =
-            add(std::make_shared<MultilineString>(0.0, 0.0, width, words, std::string(kDefaultFont), size, lineHeight));
+            std::make_shared<MultilineString>(0.0, 0.0, width, words, std::string(kDefaultFont), size, lineHeight);
         lines->setScrollFactor(fixedOnScreen());
         lines->setLayer(kTextLayer);
         lines->setColor(c.r, c.g, c.b);
@@ -113,6 +148,46 @@ CardWords OverlayState::addWords(const std::string& words, double size, double l
     out.shade = block(shadeOf(colour));
     out.words = block(colour);
     return out;
+}
+
+void OverlayState::addWords(const CardWords& words) {
+    add(words.shade);
+    add(words.words);
+}
+
+void OverlayState::fitWordsOnCard(const std::string& textWords, const std::string& titleWords,
+                                  const DataColor& colour) {
+    // The picture's own unit: the screen's at 4:3, where the picture fills the height.
+    const double unit = picture->h / kDesignHeight;
+    const double toTextSize = unit / rt().screen.r_scale;
+    const double pad = kCardPadding * unit;
+    const Rectangle inner(wordCard->pos.x + pad, wordCard->pos.y + pad, wordCard->w - 2.0 * pad,
+                          wordCard->h - 2.0 * pad);
+    // Long words get smaller until they fit on the card.
+    double shrink = 1.0;
+    double gap = 0.0;
+    double height = 0.0;
+    for (int attempt = 0;; ++attempt, shrink *= kShrinkStep) {
+        text = textWords.empty()
+                   ? CardWords{}
+                   : makeWords(textWords, inner.w, kTextSize * shrink * toTextSize, kTextLineHeight, colour);
+        title = makeWords(titleWords, inner.w, kTitleSize * shrink * toTextSize, 1.0, colour);
+        gap = text ? kTextBelowTitle * shrink * unit : 0.0;
+        height = title.words->h + gap + (text ? text.words->h : 0.0);
+        const bool fits = fitsAcross(title, inner.w) && fitsAcross(text, inner.w) && height <= inner.h;
+        if (fits || attempt == kMaxShrinks) {
+            break;
+        }
+    }
+    if (text) {
+        addWords(text);
+    }
+    addWords(title);
+    const double top = inner.pos.y + std::max(0.0, (inner.h - height) / 2.0);
+    title.setPosition(inner.pos.x, top);
+    if (text) {
+        text.setPosition(inner.pos.x, top + title.words->h + gap);
+    }
 }
 
 void OverlayState::placeWords(const CardSetting& setting) {

@@ -2,6 +2,7 @@
 
 #include "core/AnimationModel.hpp"
 #include "core/Group.hpp"
+#include "core/Rectangle.hpp"
 #include "data/StoryCards.hpp"
 #include "engine/ObjectGroup.hpp"
 
@@ -26,8 +27,10 @@ struct CardSetting {
     bool customRooms = false;         ///< the notice replaces the record's text
     bool removedByTouch = true;       ///< false: the card stays until its owner goes
     /// Window pixels: the words are lifted (as far as the top edge) when they would reach below; the screen's
-    /// bottom edge by default.
+    /// bottom edge by default. Only a card without pictures reads it.
     std::optional<double> wordsBottom;
+    /// Window pixels: the pictures are scaled to end here; the screen's bottom edge by default.
+    std::optional<double> pictureBottom;
 };
 
 /// One block of a card's words over its shade: the same words in the contrasting colour, a little down and to
@@ -58,6 +61,8 @@ public:
     std::shared_ptr<Object> dim;
     /// The current picture, scaled to the screen height and centred across; null when the card has none.
     std::shared_ptr<Object> picture;
+    /// The picture's card that the title and text lie on, in window pixels; none without pictures.
+    std::optional<Rectangle> wordCard;
     /// The pictures in turn, looping at the card's rate.
     AnimationModel<std::shared_ptr<ObjectGroup>> pictures;
     /// Empty when the card shows no text.
@@ -81,11 +86,16 @@ public:
     static constexpr double kTextBelowTitle = 20.0;
     /// Design units from the words to their shade, across and down.
     static constexpr double kShadeOffset = 0.5;
+    /// Design units of the picture between its word card's edge and the words.
+    static constexpr double kCardPadding = 8.0;
 
 private:
-    void addPictures(const StoryCard& card);
-    CardWords addWords(const std::string& words, double size, double lineHeight, const DataColor& colour);
+    void addPictures(const StoryCard& card, const CardSetting& setting);
+    static CardWords makeWords(const std::string& words, double width, double size, double lineHeight,
+                               const DataColor& colour);
+    void addWords(const CardWords& words);
     void placeWords(const CardSetting& setting);
+    void fitWordsOnCard(const std::string& textWords, const std::string& titleWords, const DataColor& colour);
 
     Group* owner_;
     bool removedByTouch_;

@@ -6,8 +6,10 @@
 #include "core/Tweener.hpp"
 #include "core/WrapperState.hpp"
 #include "objects/MoneyController.hpp"
+#include "objects/MultilineString.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/LoseState.hpp"
+#include "states/OverlayState.hpp"
 #include "states/PauseState.hpp"
 #include "states/PlayFixture.hpp"
 #include "states/WaveDisplay.hpp"
@@ -24,6 +26,19 @@ public:
     void update() override { ++updates; }
     int updates = 0;
 };
+
+/// Every line of a card's block lies inside the rectangle (window pixels).
+inline void expectLinesInside(const CardWords& block, const Rectangle& box, const std::string& what) {
+    ASSERT_TRUE(block) << what;
+    ASSERT_FALSE(block.words->lines->members.empty()) << what;
+    for (const auto& member : block.words->lines->members) {
+        const auto& line = static_cast<const StringObject&>(*member);
+        EXPECT_GE(line.pos.x, box.pos.x - 1e-9) << what << ": " << line.string;
+        EXPECT_LE(line.pos.x + line.w, box.pos.x + box.w + 1e-9) << what << ": " << line.string;
+        EXPECT_GE(line.pos.y, box.pos.y - 1e-9) << what << ": " << line.string;
+        EXPECT_LE(line.pos.y + line.h, box.pos.y + box.h + 1e-9) << what << ": " << line.string;
+    }
+}
 
 /// What the menu routes were asked for.
 struct RouteLog {

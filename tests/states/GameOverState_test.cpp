@@ -48,34 +48,25 @@ TEST(GameOverScreen, TheVictoryCardLiesOverADarkScreenWithTheViewReset) {
     ASSERT_TRUE(card.text);
     EXPECT_EQ(card.title.words->string, "Victory!");
     EXPECT_EQ(card.pictures.frames.size(), 1u);
-    const double r = play.scene.runtime.screen.r_scale;
-    EXPECT_DOUBLE_EQ(card.title.words->pos.y, 70.0 * r); // no wave bar: 30 below 40
-    EXPECT_DOUBLE_EQ(card.text.words->pos.y, card.title.words->pos.y + card.title.words->h + 20.0 * r);
-    // 800 x 600 uses the tablet art: the button's top is 600 - 182.5 * 2.5 / 2 - 57.
     const FancyButton& yay = *play.screen->yay;
     ASSERT_TRUE(yay.string);
     EXPECT_EQ(yay.string->string, "Yay");
     EXPECT_DOUBLE_EQ(yay.pos.x, main.w / 2.0 - yay.w / 2.0);
-    EXPECT_DOUBLE_EQ(yay.pos.y, 600.0 - 182.5 * 2.5 / 2.0 - 57.0);
 }
 
-TEST(GameOverScreen, LargeWordsPushYayDownAndRiseRatherThanMeetIt) {
-    // Line cells of 24 (the words end above the button's place), 100 (they would reach into it) and 200 (words
-    // and button together are taller than the screen below the words' place) atlas pixels.
+TEST(GameOverScreen, YayStandsBelowThePictureAndTheWordsStayOnItsCard) {
+    // Line cells of 24, 100 and 200 atlas pixels: the larger words get smaller until they fit on the card.
     for (const double glyphHeight : {24.0, 100.0, 200.0}) {
         GameOverScreen play(glyphHeight);
         const OverlayState& card = *play.screen->card;
         const FancyButton& yay = *play.screen->yay;
         const double gap = 10.0 * play.scene.runtime.screen.r_scale;
-        const double wordsBottom = card.text.words->pos.y + card.text.words->h;
-        const double bandPlace = 600.0 - 182.5 * 2.5 / 2.0 - 57.0;
-        EXPECT_GE(yay.pos.y, bandPlace) << glyphHeight;
-        EXPECT_EQ(yay.pos.y > bandPlace, glyphHeight > 24.0) << glyphHeight;
-        EXPECT_GE(yay.pos.y, wordsBottom + gap - 1e-9) << glyphHeight;
-        EXPECT_LE(yay.pos.y + yay.h, 600.0 - gap + 1e-9) << glyphHeight;
-        EXPECT_GE(card.title.words->pos.y, 0.0) << glyphHeight;
-        EXPECT_EQ(card.title.words->pos.y < 70.0 * 2.5, glyphHeight == 200.0) << glyphHeight;
-        EXPECT_DOUBLE_EQ(card.text.words->pos.y, card.title.words->pos.y + card.title.words->h + 20.0 * 2.5);
+        ASSERT_TRUE(card.picture && card.wordCard) << glyphHeight;
+        EXPECT_DOUBLE_EQ(yay.pos.y + yay.h, 600.0 - gap) << glyphHeight;
+        EXPECT_LE(card.picture->pos.y + card.picture->h, yay.pos.y - gap + 1e-9) << glyphHeight;
+        EXPECT_NEAR(card.picture->w, card.picture->h * 768.0 / 1024.0, 1e-9) << glyphHeight;
+        test::expectLinesInside(card.title, *card.wordCard, std::to_string(glyphHeight));
+        test::expectLinesInside(card.text, *card.wordCard, std::to_string(glyphHeight));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/Camera.hpp"
 #include "core/Group.hpp"
 #include "core/WrapperState.hpp"
+#include "data/GameData.hpp"
 #include "data/LevelRecord.hpp"
 #include "engine/RecordingBackend.hpp"
 #include "engine/quibRenderer.hpp"
@@ -15,7 +16,9 @@
 #include "models/WindowSettings.hpp"
 #include "objects/Button.hpp"
 #include "objects/DragArea.hpp"
+#include "objects/FancyButton.hpp"
 #include "objects/MoneyController.hpp"
+#include "objects/MultilineString.hpp"
 #include "room_types/RoomRegistry.hpp"
 #include "room_types/RoomRoot.hpp"
 #include "states/GameOverState.hpp"
@@ -25,6 +28,7 @@
 #include "states/LevelScreens.hpp"
 #include "states/LevelSelectState.hpp"
 #include "states/LoseState.hpp"
+#include "states/OverlayState.hpp"
 #include "states/PlayState.hpp"
 #include "states/SettingState.hpp"
 #include "states/TitleScreenState.hpp"
@@ -229,10 +233,66 @@ public:
         EXPECT_GE(g.x + g.w, width) << where("play");
     }
 
+    /// Every story card with pictures keeps its title and text on the picture's word card.
+    void checkStoryCards() {
+        Group owner;
+        for (const auto& [key, card] : runtime().data->storyCards.all()) {
+            CardSetting setting;
+            setting.fallbackTitle = "Level " + key;
+            const OverlayState shown(card, owner, setting);
+            if (!shown.picture) {
+                continue;
+            }
+            EXPECT_TRUE(shown.wordCard) << where("story card " + key) << "the picture has no word card";
+            if (shown.wordCard) {
+                checkLinesOn(shown.title, *shown.wordCard, "story card " + key + " title");
+                checkLinesOn(shown.text, *shown.wordCard, "story card " + key + " text");
+            }
+        }
+    }
+
+    /// "Yay" overlaps neither the card's picture nor its words.
+    void checkGameOver(const GameOverState& screen) {
+        const Object& yay = *screen.yay;
+        const Box button{yay.pos.x, yay.pos.y, yay.pos.x + yay.w, yay.pos.y + yay.h};
+        const OverlayState& card = *screen.card;
+        std::vector<std::pair<std::string, Box>> others;
+        if (card.picture) {
+            const Object& p = *card.picture;
+            others.push_back({"the picture", {p.pos.x, p.pos.y, p.pos.x + p.w, p.pos.y + p.h}});
+        }
+        for (const CardWords* block : {&card.title, &card.text}) {
+            if (*block) {
+                const MultilineString& w = *block->words;
+                others.push_back({"the words", {w.pos.x, w.pos.y, w.pos.x + w.w, w.pos.y + w.h}});
+            }
+        }
+        for (const auto& [what, box] : others) {
+            const bool apart = button.x1 <= box.x0 || box.x1 <= button.x0 || button.y1 <= box.y0 || box.y1 <= button.y0;
+            EXPECT_TRUE(apart) << where("game over") << "Yay at " << describe(button) << " overlaps " << what << " at "
+                               << describe(box);
+        }
+    }
+
     int width, height;
     test::GameRun run;
 
 private:
+    void checkLinesOn(const CardWords& block, const Rectangle& card, const std::string& what) {
+        if (!block) {
+            return;
+        }
+        for (const auto& member : block.words->lines->members) {
+            const auto& line = static_cast<const StringObject&>(*member);
+            const bool inside = line.pos.x >= card.pos.x && line.pos.x + line.w <= card.pos.x + card.w &&
+                                line.pos.y >= card.pos.y && line.pos.y + line.h <= card.pos.y + card.h;
+            EXPECT_TRUE(inside) << where(what) << "\"" << line.string << "\" at "
+                                << describe({line.pos.x, line.pos.y, line.pos.x + line.w, line.pos.y + line.h})
+                                << " leaves its card "
+                                << describe({card.pos.x, card.pos.y, card.pos.x + card.w, card.pos.y + card.h});
+        }
+    }
+
     std::string where(const std::string& screen) const {
         return screen + " at " + std::to_string(width) + "x" + std::to_string(height) + ": ";
     }
@@ -286,8 +346,11 @@ TEST_P(EveryScreen, KeepsItsTextsAndButtonsInTheWindowAndApart) {
     carded->touchUp(10, 10, 0);
     layout.frames(0.1);
     layout.checkTexts("story card", card, layout.glyphBoxes());
-    layout.show(GameOverState::create(), 1.5);
+    layout.checkStoryCards();
+    auto gameOver = GameOverState::create();
+    layout.show(gameOver, 1.5);
     layout.check("game over");
+    layout.checkGameOver(*gameOver);
 
     auto play = layout.tallTower(20);
     layout.check("play");
@@ -317,6 +380,27 @@ TEST_P(EveryScreen, KeepsItsTextsAndButtonsInTheWindowAndApart) {
     platform->runCallbacks();
     layout.frames(1.0);
     layout.check("high scores");
+}
+
+TEST(GlyphLine, LettersOfOneLineShareTheirTopAndBaselineAtEveryPlaceAndSize) {
+    // Tops and scales that fall between pixels: the drawing snaps each glyph's top to a pixel.
+    Layout layout(800, 600);
+    layout.frames(0.1);
+    for (const double size : {0.35, 0.4, 0.5, 0.6, 1.0}) {
+        for (const double y : {100.0, 100.3, 100.5, 100.8}) {
+            auto group = std::make_shared<Group>();
+            group->add(
+                std::make_shared<StringObject>(40.0, y, "replay Hamburgefonts", std::string(kDefaultFont), size));
+            layout.runtime().mainState->changeState(group);
+            layout.frames(1.0 / 60.0);
+            const std::vector<Glyph> glyphs = layout.drawnGlyphs();
+            ASSERT_EQ(glyphs.size(), 19u);
+            for (const Glyph& g : glyphs) {
+                EXPECT_EQ(g.box.y0, glyphs.front().box.y0) << "'" << g.c << "' at size " << size << ", y " << y;
+                EXPECT_EQ(g.box.y1, glyphs.front().box.y1) << "'" << g.c << "' at size " << size << ", y " << y;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SettingsSizes, EveryScreen, ::testing::Range<std::size_t>(0, resolutionOptions.size()),

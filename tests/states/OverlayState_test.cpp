@@ -112,21 +112,38 @@ TEST(StoryCard, TextColourColoursTitleAndTextElseBothAreWhite) {
     }
 }
 
-TEST(StoryCard, TitleAndTextHangBelowTheWaveBar) {
+TEST(StoryCard, TitleAndTextLieOnThePicturesCardAboveThePostcard) {
     CardedLevel play;
     const auto card = play.open("1_1");
-    ASSERT_TRUE(card && card->text);
-    const double barTop = play.level->waveController->blockCam->pos.y;
-    EXPECT_DOUBLE_EQ(card->title.words->pos.y, barTop + 30.0 * play.r());
-    EXPECT_DOUBLE_EQ(card->text.words->pos.y, card->title.words->pos.y + card->title.words->h + 20.0 * play.r());
+    ASSERT_TRUE(card && card->text && card->picture && card->wordCard);
+    // The card is the picture's "words" box, scaled with the picture: 688 x 420 of 768 x 1024 from (40, 40).
+    const double scale = play.camera().h / 1024.0;
+    EXPECT_NEAR(card->wordCard->pos.x, card->picture->pos.x + 40.0 * scale, 1e-6);
+    EXPECT_NEAR(card->wordCard->pos.y, 40.0 * scale, 1e-6);
+    EXPECT_NEAR(card->wordCard->w, 688.0 * scale, 1e-6);
+    EXPECT_NEAR(card->wordCard->h, 420.0 * scale, 1e-6);
+    test::expectLinesInside(card->title, *card->wordCard, "title");
+    test::expectLinesInside(card->text, *card->wordCard, "text");
     EXPECT_GT(card->text.words->lines->members.size(), 1u); // the monologue wraps
+    EXPECT_GT(card->text.words->pos.y, card->title.words->pos.y + card->title.words->h);
+}
+
+TEST(StoryCard, WordsWithoutAPictureHangBelowTheWaveBar) {
+    CardedLevel play;
+    ASSERT_TRUE(play.open("1_1"));
+    StoryCard record;
+    record.text = play.scene.runtime.data->storyCards.cardFor("1_1").text;
+    CardSetting setting;
+    setting.waveBarTop = 17.0;
+    setting.fallbackTitle = "Clean Rooms";
+    OverlayState card(record, *play.level, setting);
+    ASSERT_TRUE(card.text);
+    EXPECT_FALSE(card.wordCard);
+    EXPECT_DOUBLE_EQ(card.title.words->pos.y, 17.0 + 30.0 * play.r());
+    EXPECT_DOUBLE_EQ(card.text.words->pos.y, card.title.words->pos.y + card.title.words->h + 20.0 * play.r());
+    EXPECT_GT(card.text.words->lines->members.size(), 1u);
     const double margin = 40.0 * play.r();
-    for (const auto& member : card->text.words->lines->members) {
-        const auto& line = static_cast<const StringObject&>(*member);
-        EXPECT_GE(line.pos.y, card->text.words->pos.y);
-        EXPECT_GE(line.pos.x, margin - 1e-9) << line.string;
-        EXPECT_LE(line.pos.x + line.w, play.camera().w - margin + 1e-9) << line.string;
-    }
+    test::expectLinesInside(card.text, Rectangle(margin, 0.0, play.camera().w - 2.0 * margin, play.camera().h), "text");
 }
 
 TEST(StoryCard, CustomisedRoomsShowTheNoticeInPlaceOfTheText) {
@@ -138,7 +155,12 @@ TEST(StoryCard, CustomisedRoomsShowTheNoticeInPlaceOfTheText) {
         ASSERT_TRUE(play.level->customDraft) << id;
         ASSERT_TRUE(card && card->text) << id;
         EXPECT_EQ(card->text.words->string, kCustomRoomsNotice) << id;
-        EXPECT_DOUBLE_EQ(card->title.words->pos.y, play.level->waveController->blockCam->pos.y + 30.0 * play.r()) << id;
+        if (card->wordCard) {
+            test::expectLinesInside(card->text, *card->wordCard, id);
+        } else {
+            EXPECT_DOUBLE_EQ(card->title.words->pos.y, play.level->waveController->blockCam->pos.y + 30.0 * play.r())
+                << id;
+        }
     }
 }
 

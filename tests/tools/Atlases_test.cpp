@@ -189,6 +189,52 @@ TEST(Atlases, EveryLookedUpFrameExists) {
     }
 }
 
+// Each glyph keeps its whole cell height, so every glyph of a line starts at the line's top and the drawing
+// snaps them all alike; letters then sit on one baseline, and descenders reach one line below it.
+TEST(Atlases, GlyphsKeepTheirCellHeightAndLettersShareABaseline) {
+    for (const auto& [suffix, cell] :
+         {std::pair{std::string("_list-hd"), kGlyphHeight}, {"_list", (kGlyphHeight + 1) / 2}}) {
+        const auto tiles = loadList("tiles", suffix);
+        for (int code = kFirstGlyph; code <= kLastGlyph; ++code) {
+            const PackedFrame& glyph = tiles.at(glyphName(code));
+            EXPECT_EQ(glyph.colorRect.y, 0) << code << suffix;
+            EXPECT_EQ(glyph.colorRect.height, cell) << code << suffix;
+        }
+    }
+    const auto tiles = loadList("tiles");
+    cairo_surface_t* image = cairo_image_surface_create_from_png((kBundle + "assets/tiles@2x.png").c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    // The highest and the lowest row of the glyph that hold mostly opaque ink: antialiased overshoot does not
+    // count.
+    const auto inkRows = [&](char c) {
+        const PixelRect& t = tiles.at(glyphName(c)).textureRect;
+        std::pair<int, int> rows{-1, -1};
+        for (int y = 0; y < t.height; ++y) {
+            for (int x = 0; x < t.width; ++x) {
+                if (data[(t.y + y) * stride + (t.x + x) * 4 + 3] > 127) {
+                    rows = {rows.first < 0 ? y : rows.first, y};
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    const int baseline = inkRows('x').second;
+    const int descender = inkRows('p').second;
+    const int capitals = inkRows('H').first;
+    EXPECT_GT(descender, baseline + 4);
+    for (const char c : std::string("replayHamburgefonstivwxzEFHILTXNVW0123456789")) {
+        const bool descends = std::string("gpqy").find(c) != std::string::npos;
+        EXPECT_NEAR(inkRows(c).second, descends ? descender : baseline, 1) << "'" << c << "'";
+    }
+    for (const char c : std::string("ABEHIMNTVWXZ")) {
+        EXPECT_NEAR(inkRows(c).first, capitals, 1) << "'" << c << "'";
+    }
+    cairo_surface_destroy(image);
+}
+
 // Widths that the text layout depends on: glyph cells, the title's wrap and the level names.
 TEST(Atlases, GlyphsLetTheTitleAndLevelNamesFitAtEveryWindowWidth) {
     const auto tiles = loadList("tiles");

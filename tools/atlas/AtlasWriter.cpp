@@ -162,6 +162,9 @@ PackSettings packSettings(const std::string& sheet, int size) {
     if (sheet == "overlayone" || sheet == "overlaytwo") {
         settings.extrude = 0;
     }
+    if (sheet == "tiles") {
+        settings.keepsHeight = isGlyphName;
+    }
     return settings;
 }
 

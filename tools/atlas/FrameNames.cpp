@@ -8,6 +8,15 @@ std::string glyphName(int code) {
     return std::to_string(code) + "_market_deco_60.png";
 }
 
+bool isGlyphName(const std::string& name) {
+    for (int code = kFirstGlyph; code <= kLastGlyph; ++code) {
+        if (name == glyphName(code)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const std::vector<std::string>& worldIds() {
     static const std::vector<std::string> ids = {"pink", "blue", "orange", "night", "green"};
     return ids;

@@ -12,6 +12,8 @@ namespace zm::atlas {
 
 /// Glyph frame name of character code `code` in the game's text font.
 std::string glyphName(int code);
+/// True for the frame name of a glyph of the text font.
+bool isGlyphName(const std::string& name);
 /// First and last character code that has a glyph (printable ASCII without the space).
 constexpr int kFirstGlyph = 33;
 constexpr int kLastGlyph = 126;

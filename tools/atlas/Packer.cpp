@@ -27,6 +27,13 @@ PixelRect trimRect(const LooseImage& image) {
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
+PixelRect trimAcross(const LooseImage& image) {
+    PixelRect trim = trimRect(image);
+    trim.y = 0;
+    trim.height = image.height;
+    return trim;
+}
+
 namespace {
 
 /// Maximal-rectangles bin: the free space is kept as a list of maximal free rectangles.
@@ -113,7 +120,8 @@ PackedSheet pack(const std::string& sheetName, const std::vector<LooseImage>& im
     std::set<std::string> names;
     for (size_t i = 0; i < images.size(); ++i) {
         order[i] = i;
-        trims[i] = trimRect(images[i]);
+        const bool keepHeight = settings.keepsHeight != nullptr && settings.keepsHeight(images[i].name);
+        trims[i] = keepHeight ? trimAcross(images[i]) : trimRect(images[i]);
         if (!names.insert(images[i].name).second) {
             throw std::runtime_error("sheet " + sheetName + ": two frames are named " + images[i].name);
         }

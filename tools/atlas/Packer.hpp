@@ -34,6 +34,10 @@ struct PackSettings {
     int border = 2;
     int padding = 2;
     int extrude = 1;
+    /// Frames named so keep their whole height and are trimmed across only. Text glyphs need it: the drawing
+    /// snaps each tile's top to a pixel, so glyphs of one line that started at different trim offsets would
+    /// land a pixel apart from the shared baseline.
+    bool (*keepsHeight)(const std::string& name) = nullptr;
 };
 
 /// A packed sheet: the frames' places and the composed image (premultiplied ARGB32, size x size).
@@ -47,6 +51,8 @@ struct PackedSheet {
 /// The smallest rectangle holding every pixel whose alpha is not 0; a fully transparent image keeps
 /// its top-left pixel, so every frame has a texture.
 PixelRect trimRect(const LooseImage& image);
+/// trimRect, widened to the image's whole height.
+PixelRect trimAcross(const LooseImage& image);
 
 /// Trims every image, places them without overlap inside the border (tallest first, lowest free
 /// place first), copies them in and repeats each edge pixel `extrude` times outward.

@@ -1,5 +1,6 @@
 #include "Art.hpp"
 #include "Pieces.hpp"
+#include "data/SvgArtNames.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +12,12 @@ namespace zm::art {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-// The card's title and text lie over the upper part; the picture is a postcard below them.
-constexpr double kCardTop = 440;
+// The card's title and text lie on a card over the upper part; the picture is a postcard below it.
+constexpr double kWordsLeft = 40;
+constexpr double kWordsTop = 40;
+constexpr double kWordsWidth = 688;
+constexpr double kWordsHeight = 420;
+constexpr double kCardTop = 480;
 constexpr double kGroundY = 900;
 
 enum class Prop {
@@ -125,6 +130,12 @@ void postcard(Canvas& c, const Palette& p, double top) {
     c.rect(40, kGroundY, 688, 8, lighter(ground, 0.3));
 }
 
+// The card under the words, with the box the game lays them out in.
+void wordCard(Canvas& c, Color fill) {
+    c.oround(kWordsLeft, kWordsTop, kWordsWidth, kWordsHeight, 40, fill, 6);
+    c.region(svgart::box::words, kWordsLeft, kWordsTop, kWordsWidth, kWordsHeight);
+}
+
 void hotelAt(Canvas& c, const Palette& p, double x, double k) {
     c.push(Affine::scale(k, k).then(Affine::translate(x, kGroundY - 240 * k)));
     paintHotel(c, p);
@@ -162,7 +173,7 @@ void ufo(Canvas& c, double x, double y, double k) {
 void prop(Canvas& c, const Palette& p, Prop what) {
     switch (what) {
     case Prop::None:
-        c.ocircle(660, kCardTop + 80, 40, kGold, 4);
+        c.ocircle(120, kCardTop + 70, 40, kGold, 4);
         break;
     case Prop::GunRoom:
         roomAt(c, 450, 636, 2.2, [&] {
@@ -277,14 +288,14 @@ void prop(Canvas& c, const Palette& p, Prop what) {
         break;
     case Prop::Bomber:
         hotelAt(c, p, 580, 1.1);
-        roomAt(c, 370, 480, 1.0, [&] { paintBomberPlane(c); });
+        roomAt(c, 370, 500, 1.0, [&] { paintBomberPlane(c); });
         roundBomb(c, 560, 700, 20);
         break;
     case Prop::Planets:
         c.ocircle(560, 620, 90, p.bottom, 5);
         c.ellipse(530, 590, 30, 20, lighter(p.bottom, 0.4));
         c.ellipse(560, 620, 150, 20, p.top, 0.8);
-        c.ocircle(680, 500, 30, p.accent, 4);
+        c.ocircle(680, 530, 30, p.accent, 4);
         break;
     case Prop::Ufos:
         hotelAt(c, p, 560, 1.2);
@@ -293,7 +304,7 @@ void prop(Canvas& c, const Palette& p, Prop what) {
         break;
     case Prop::DeathStar:
         hotelAt(c, p, 600, 1.0);
-        roomAt(c, 400, 470, 1.0, [&] { paintDeathStar(c, 3); });
+        roomAt(c, 400, 500, 1.0, [&] { paintDeathStar(c, 3); });
         break;
     case Prop::Suitcase:
         c.ocircle(150, 600, 70, rgb(255, 150, 80), 4);
@@ -305,7 +316,7 @@ void prop(Canvas& c, const Palette& p, Prop what) {
 // The tutorial: a finger drags a room from its button up beside the hotel, then the gun room meets the gulls.
 void helpScreen(Canvas& c, int frame) {
     const Palette& p = palette("pink");
-    c.oround(40, 40, 688, 380, 40, kCream, 6);
+    wordCard(c, kCream);
     postcard(c, p, kCardTop);
     // The scene is drawn larger about the foot of the card.
     c.push(Affine::translate(-384, -900).then(Affine::scale(1.3, 1.3)).then(Affine::translate(384, 900)));
@@ -326,10 +337,11 @@ void helpScreen(Canvas& c, int frame) {
             c.pop();
         });
         for (int i = 0; i < frame - 9; ++i) {
-            bullet(c, 560 + i * 20, 650 - i * 22, 18, kGold);
+            bullet(c, 560 + i * 20, 680 - i * 18, 18, kGold);
         }
-        gull(c, 600 - (frame - 9) * 10, 560, 0.9, (frame % 2) * 0.8, false);
-        gull(c, 550 - (frame - 9) * 8, 510, 0.7, ((frame + 1) % 2) * 0.8, false);
+        // Enlarged about the card's foot, the scene leaves the postcard above y 577: the gulls fly lower.
+        gull(c, 600 - (frame - 9) * 10, 660, 0.9, (frame % 2) * 0.8, false);
+        gull(c, 550 - (frame - 9) * 8, 620, 0.7, ((frame + 1) % 2) * 0.8, false);
     } else if (frame > 1) {
         // The ghost room and the line to its parent.
         c.line({at.x, at.y - 30}, {380, 760}, 4, kWhite);
@@ -359,6 +371,8 @@ Canvas storyPicture(std::string_view name) {
             continue;
         }
         const Palette& p = palette(scene.world);
+        // Dark, for the cards' light words.
+        wordCard(c, mix(kInk, p.bottom, 0.25));
         postcard(c, p, kCardTop);
         if (scene.prop == Prop::None) {
             hotelAt(c, p, 520, 1.6);
