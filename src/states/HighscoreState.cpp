@@ -26,13 +26,11 @@ constexpr double kTitleTopPixels = 25.0;
 constexpr double kMessageTop = 100.0;
 constexpr double kRowsTop = 70.0;
 constexpr double kRowStep = 15.0;
-constexpr double kColumnsLeft = 25.0;
-constexpr double kColumnStep = 250.0;
 constexpr double kNameOffset = 30.0;
 constexpr double kScoreOffset = 180.0;
 constexpr double kRankAlpha = 100.0;
-// Room the table keeps for the widest score and the right margin, and between it and the back button and the
-// ground line, in units.
+// Room the table keeps for the widest score and the side margins, and between it and the title, the back button
+// and the ground line, in units.
 constexpr double kScoreWidth = 25.0;
 constexpr double kRightMargin = 25.0;
 constexpr double kTableGap = 5.0;
@@ -65,20 +63,23 @@ void HighscoreState::build() {
 }
 
 void HighscoreState::fitTable() {
+    // One column: two would share the width and leave every row too small to read on a small window.
     const double r = rt().screen.r_scale;
-    const Camera& camera = mainCamera();
+    const double width = mainCamera().w;
     const CameraButton* back = backButton ? backButton->button.get() : nullptr;
-    const double clearTop = std::max(title->pos.y + title->h, back ? back->pos.y + back->h : 0.0);
+    const double titleBottom = title->pos.y + title->h;
+    const double backRight = back ? back->pos.x + back->w : 0.0;
+    const double backBottom = std::max(titleBottom, back ? back->pos.y + back->h : 0.0);
     const double rowsBottom = ground->pos.y;
-    const double columnsWide = kColumnsLeft + kColumnStep + kScoreOffset + kScoreWidth + kRightMargin;
-    const double rowsHigh = kRowStep * kColumnRows + kTableGap;
-    tableUnit_ = std::min({r, camera.w / columnsWide, rowsBottom / (kRowsTop + rowsHigh)});
-    // Rows that would start beside the back button start below it.
-    rowsTop_ = kRowsTop * tableUnit_;
-    if (rowsTop_ < clearTop + kTableGap * tableUnit_) {
-        tableUnit_ = std::min(tableUnit_, (rowsBottom - clearTop) / (rowsHigh + kTableGap));
-        rowsTop_ = clearTop + kTableGap * tableUnit_;
-    }
+    const double columnWide = kScoreOffset + kScoreWidth;
+    const double rowsHigh = kRowStep * kColumnRows + 2.0 * kTableGap;
+    const double beside = std::min(
+        {r, (width / 2.0 - backRight) / (columnWide / 2.0 + kTableGap), (rowsBottom - titleBottom) / rowsHigh});
+    const double below =
+        std::min({r, width / (columnWide + 2.0 * kRightMargin), (rowsBottom - backBottom) / rowsHigh});
+    tableUnit_ = std::max(beside, below);
+    rowsTop_ = (beside >= below ? titleBottom : backBottom) + kTableGap * tableUnit_;
+    rowsLeft_ = width / 2.0 - columnWide * tableUnit_ / 2.0;
 }
 
 void HighscoreState::placeButtons() {
@@ -145,11 +146,11 @@ void HighscoreState::loadedScores(const std::vector<LeaderboardRow>& rows) {
     }
     const double u = tableUnit_;
     const double size = kTextSize * u / rt().screen.r_scale;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const double column = static_cast<double>(i / kColumnRows);
-        const double place = static_cast<double>(i % kColumnRows);
-        const double left = (kColumnsLeft + kColumnStep * column) * u;
-        const double top = rowsTop_ + kRowStep * place * u;
+    // Rows past the column's 11 come with the next page.
+    const std::size_t shown = std::min(rows.size(), static_cast<std::size_t>(kColumnRows));
+    for (std::size_t i = 0; i < shown; ++i) {
+        const double left = rowsLeft_;
+        const double top = rowsTop_ + kRowStep * static_cast<double>(i) * u;
         const LeaderboardRow& row = rows[i];
         auto rank = resultBox->add(makeFixedText(std::to_string(row.rank), size, left, top, 0.0, 0.0, 0.0));
         rank->setColor(0.0, 0.0, 0.0, kRankAlpha);

@@ -59,8 +59,8 @@ public:
 
 private:
     void build();
-    /// The rows' unit and top: r_scale and 70 units, or less where the window cannot hold two columns of 11
-    /// rows between the back button and the ground line.
+    /// The rows' unit, top and left edge: one column of 11 rows, centred across, as large as fits (r_scale at
+    /// most) either beside the back button under the title or below the back button, above the ground line.
     void fitTable();
     void placeButtons();
     void retitle();
@@ -69,6 +69,7 @@ private:
     bool left_ = false;
     double tableUnit_ = 1.0;
     double rowsTop_ = 0.0;
+    double rowsLeft_ = 0.0;
 };
 
 } // namespace zm

@@ -68,7 +68,7 @@ TEST_F(Highscores, TheFirstGlobalPageOfTheChosenLevelIsAskedForAndLoadingShows) 
     EXPECT_FALSE(shown(*scores->prevButton));
 }
 
-TEST_F(Highscores, ANextPageShowsOnlyWhenMoreThanTenRowsArriveAndRowsFillColumnsOfEleven) {
+TEST_F(Highscores, ANextPageShowsOnlyWhenMoreThanTenRowsArriveAndOneColumnShowsEleven) {
     deliver(rows(10));
     EXPECT_EQ(texts().size(), 30u);
     EXPECT_FALSE(shown(*scores->nextButton)) << "exactly 10 rows";
@@ -76,19 +76,17 @@ TEST_F(Highscores, ANextPageShowsOnlyWhenMoreThanTenRowsArriveAndRowsFillColumns
     scores->runRequest();
     deliver(rows(12));
     const auto t = texts();
-    ASSERT_EQ(t.size(), 36u);
+    ASSERT_EQ(t.size(), 33u) << "the twelfth row comes with the next page";
     EXPECT_TRUE(shown(*scores->nextButton));
     EXPECT_EQ(t[0]->string, "1");
     EXPECT_EQ(t[1]->string, "player0");
     EXPECT_EQ(t[2]->string, "1000");
     EXPECT_EQ(t[0]->tint->a, 100.0) << "the rank is faint";
-    EXPECT_EQ(t[30]->pos.x, t[0]->pos.x) << "the eleventh row stays in the first column";
-    EXPECT_GT(t[30]->pos.y, t[27]->pos.y);
+    EXPECT_EQ(t[30]->pos.x, t[0]->pos.x) << "the eleventh row stays in the column";
     const double unit = (t[1]->pos.x - t[0]->pos.x) / 30.0;
-    EXPECT_DOUBLE_EQ(t[33]->pos.y, t[0]->pos.y) << "the twelfth row starts a second column";
-    EXPECT_NEAR(t[33]->pos.x - t[0]->pos.x, 250.0 * unit, 1e-9);
+    EXPECT_NEAR(t[2]->pos.x - t[0]->pos.x, 180.0 * unit, 1e-9);
     EXPECT_NEAR(t[3]->pos.y - t[0]->pos.y, 15.0 * unit, 1e-9);
-    EXPECT_LE(t[35]->pos.x + t[35]->w, 800.0) << "the second column's scores stay on the screen";
+    EXPECT_NEAR(t[0]->pos.x + 205.0 * unit / 2.0, 400.0, 1e-9) << "the column is centred";
     EXPECT_LE(t[32]->pos.y + t[32]->h, scores->ground->pos.y) << "the last row stays above the ground band";
 }
 
@@ -144,8 +142,9 @@ TEST_F(Highscores, RowsArrivingAfterTheScreenWasLeftChangeNothing) {
     EXPECT_EQ(menus.current(), levels);
 }
 
-TEST(HighscoreLayout, TwoColumnsOfElevenRowsStayBetweenTheBackButtonAndTheGroundAtEveryWindowShape) {
-    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}, std::pair{1280, 720}}) {
+TEST(HighscoreLayout, ElevenReadableRowsStayClearOfTheBackButtonAndAboveTheGroundAtEveryWindowShape) {
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}, std::pair{1280, 720},
+                                        std::pair{1280, 1024}}) {
         test::MenuFixture menus(width, height);
         auto platform = std::make_shared<testing::FakePlatform>();
         menus.scene.runtime.platform = platform;
@@ -157,12 +156,19 @@ TEST(HighscoreLayout, TwoColumnsOfElevenRowsStayBetweenTheBackButtonAndTheGround
         }
         platform->runCallbacks();
         const CameraButton& back = *scores->backButton->button;
+        ASSERT_EQ(scores->resultBox->members.size(), 33u);
         for (const auto& member : scores->resultBox->members) {
             const auto& text = static_cast<const StringObject&>(*member);
-            EXPECT_GE(text.pos.y, back.pos.y + back.h) << width << "x" << height << " " << text.string;
+            const bool clear = text.pos.y >= back.pos.y + back.h || text.pos.x >= back.pos.x + back.w;
+            EXPECT_TRUE(clear) << width << "x" << height << " " << text.string;
+            EXPECT_GE(text.pos.y, scores->title->pos.y + scores->title->h) << width << "x" << height;
             EXPECT_LE(text.pos.y + text.h, scores->ground->pos.y) << width << "x" << height;
             EXPECT_LE(text.pos.x + text.w, width) << width << "x" << height;
         }
+        // Readable: a row every 5% of the window's height or more (two columns of 11 gave about 4%).
+        const auto& first = static_cast<const StringObject&>(*scores->resultBox->members[0]);
+        const auto& second = static_cast<const StringObject&>(*scores->resultBox->members[3]);
+        EXPECT_GE(second.pos.y - first.pos.y, 0.05 * height) << width << "x" << height;
         EXPECT_GE(scores->changeButton->pos.y, scores->ground->pos.y) << "the buttons stand in the ground band";
         EXPECT_LE(scores->playButtonY + scores->nextButton->h, height);
     }
