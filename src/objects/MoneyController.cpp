@@ -119,7 +119,8 @@ void MoneyController::buildMoneyBox(const std::string& worldId) {
     moneyDisplay->setPosition(moneyboxX - moneyDisplay->w, moneyboxY);
 
     const auto sprite = findSprite("tiles", "money_particle.png");
-    const double d = (r == 4.0 ? 1.0 : 0.5) * bar / r;
+    // Half the sprite at every scale: a 1280-wide window drew it twice as large as its neighbours.
+    const double d = 0.5 * bar / r;
     const double sw = sprite ? sprite->getWidth() * d : 0.0;
     const double sh = sprite ? sprite->getHeight() * d : 0.0;
     dollarSign = add(std::make_shared<Object>(0.0, 0.0, sw, sh));

@@ -75,8 +75,7 @@ void HighscoreState::fitTable() {
     const double rowsHigh = kRowStep * kColumnRows + 2.0 * kTableGap;
     const double beside = std::min(
         {r, (width / 2.0 - backRight) / (columnWide / 2.0 + kTableGap), (rowsBottom - titleBottom) / rowsHigh});
-    const double below =
-        std::min({r, width / (columnWide + 2.0 * kRightMargin), (rowsBottom - backBottom) / rowsHigh});
+    const double below = std::min({r, width / (columnWide + 2.0 * kRightMargin), (rowsBottom - backBottom) / rowsHigh});
     tableUnit_ = std::max(beside, below);
     rowsTop_ = (beside >= below ? titleBottom : backBottom) + kTableGap * tableUnit_;
     rowsLeft_ = width / 2.0 - columnWide * tableUnit_ / 2.0;

@@ -68,13 +68,13 @@ std::optional<std::string> helpPageAddress(std::string* reason) {
     return std::string(trimmed) + std::string(TitleScreenState::kHelpPath);
 }
 
-// The hotel picture's height that the title floats above: the silhouette at half r_scale, twice that at 4.
+// The hotel picture's height that the title floats above: the silhouette at half r_scale, at every width (the
+// 1280-wide windows once took twice that and left a hotel's height of sky between them).
 double titleHotelHeight() {
     const World* world = menuWorld();
     const std::shared_ptr<quibSprite> silhouette =
         world ? findSprite("tiles", "silhouette_" + world->id + ".png") : nullptr;
-    const double doubled = rt().screen.r_scale == 4.0 ? 2.0 : 1.0;
-    return silhouette ? silhouette->getHeight() * rt().screen.r_scale * 0.5 * doubled : 0.0;
+    return silhouette ? silhouette->getHeight() * rt().screen.r_scale * 0.5 : 0.0;
 }
 
 } // namespace

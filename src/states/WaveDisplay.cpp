@@ -53,10 +53,10 @@ void WaveDisplay::setup(std::shared_ptr<Object> waveBg, Group* bellhopHost) {
     }
     waveDisplayWidth = w;
 
-    bmult = rt().screen.r_scale == 4.0 ? 2.0 : 1.0;
+    // The sprite's own size at every scale: doubled on 1280-wide windows, it stood out of the bar.
     const auto bellhopSprite = findSprite("tiles", "bellhop_1.png");
-    const double bw = bellhopSprite ? bellhopSprite->getWidth() * bmult : 0.0;
-    const double bh = bellhopSprite ? bellhopSprite->getHeight() * bmult : 0.0;
+    const double bw = bellhopSprite ? bellhopSprite->getWidth() : 0.0;
+    const double bh = bellhopSprite ? bellhopSprite->getHeight() : 0.0;
     bellhop = std::make_shared<Object>(x0_ - bw / 2.0, std::max(0.0, y0_ - bh), bw, bh);
     bellhop->sprite = bellhopSprite;
     bellhop->drawType = DrawType::Stretched;

@@ -53,7 +53,6 @@ public:
     std::shared_ptr<Camera> blockCam;
     std::shared_ptr<Group> blocks;
     std::shared_ptr<Object> bellhop;
-    double bmult = 1.0;
     std::optional<int> lastWaveEnemyCount;
     double lastWaveXpos = 0.0;
 

@@ -56,10 +56,10 @@ std::vector<std::string> wordsOf(const std::string& name) {
     return words;
 }
 
-/// The silhouette's scale on the pages; the art of the 1280-wide window is drawn twice as large.
+/// The silhouette's scale on the pages, the same at every window width (1280-wide windows once drew it twice as
+/// large as every other width, over the words above it).
 double hotelScale() {
-    const double r = rt().screen.r_scale;
-    return kHotelScale * r * 0.5 * (r == 4.0 ? 2.0 : 1.0);
+    return kHotelScale * rt().screen.r_scale * 0.5;
 }
 
 std::string worldKey(const World& world) {

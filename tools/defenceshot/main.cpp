@@ -3,8 +3,6 @@
 // writes the last frame to OUT.png.
 
 #include "LevelRig.hpp"
-#include "core/Camera.hpp"
-#include "core/quibGlobal.hpp"
 #include "room_types/Room.hpp"
 #include "room_types/RoomRegistry.hpp"
 #include "room_types/RoomRoot.hpp"
@@ -41,13 +39,8 @@ void buildTower(zm::PlayState& state) {
     for (const char* name : {"RoomHeal2", "RoomFreeze", "RoomShooter5"}) {
         top = buildBeside(state, top, name, 0, -1);
     }
-    // The whole tower in view, a little below the top bar.
-    if (const auto box = state.getTowerLimits()) {
-        zm::Camera& camera = *zm::rt().quibG->camera;
-        camera.scale = 0.6;
-        camera.scroll.set((box->minX + box->maxX) / 2.0 - camera.w / 2.0 / camera.scale,
-                          box->maxY - camera.h * 0.8 / camera.scale);
-    }
+    // The view the game itself fits to the tower after a placement.
+    state.fixCameraPosition();
 }
 
 } // namespace
