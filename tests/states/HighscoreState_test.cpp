@@ -143,8 +143,8 @@ TEST_F(Highscores, RowsArrivingAfterTheScreenWasLeftChangeNothing) {
 }
 
 TEST(HighscoreLayout, ElevenReadableRowsStayClearOfTheBackButtonAndAboveTheGroundAtEveryWindowShape) {
-    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}, std::pair{1280, 720},
-                                        std::pair{1280, 1024}}) {
+    for (const auto& [width, height] :
+         {std::pair{800, 600}, std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1280, 1024}}) {
         test::MenuFixture menus(width, height);
         auto platform = std::make_shared<testing::FakePlatform>();
         menus.scene.runtime.platform = platform;
