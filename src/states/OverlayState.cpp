@@ -60,6 +60,15 @@ bool fitsAcross(const CardWords& block, double width) {
     });
 }
 
+/// From the block's top to its last line's foot: more than its height, which leaves out the space between lines.
+double drawnHeight(const CardWords& block) {
+    if (!block || block.words->lines->members.empty()) {
+        return 0.0;
+    }
+    const auto& last = static_cast<const StringObject&>(*block.words->lines->members.back());
+    return last.pos.y + last.h - block.words->pos.y;
+}
+
 } // namespace
 
 void CardWords::setPosition(double x, double y) {
@@ -173,7 +182,7 @@ void OverlayState::fitWordsOnCard(const std::string& textWords, const std::strin
                    : makeWords(textWords, inner.w, kTextSize * shrink * toTextSize, kTextLineHeight, colour);
         title = makeWords(titleWords, inner.w, kTitleSize * shrink * toTextSize, 1.0, colour);
         gap = text ? kTextBelowTitle * shrink * unit : 0.0;
-        height = title.words->h + gap + (text ? text.words->h : 0.0);
+        height = drawnHeight(title) + gap + drawnHeight(text);
         const bool fits = fitsAcross(title, inner.w) && fitsAcross(text, inner.w) && height <= inner.h;
         if (fits || attempt == kMaxShrinks) {
             break;
@@ -186,7 +195,7 @@ void OverlayState::fitWordsOnCard(const std::string& textWords, const std::strin
     const double top = inner.pos.y + std::max(0.0, (inner.h - height) / 2.0);
     title.setPosition(inner.pos.x, top);
     if (text) {
-        text.setPosition(inner.pos.x, top + title.words->h + gap);
+        text.setPosition(inner.pos.x, top + drawnHeight(title) + gap);
     }
 }
 

@@ -27,6 +27,8 @@ namespace {
 
 constexpr double kPanelHeight = 960.0;
 constexpr double kLabelSize = 0.5;
+/// Design units down a 4:3 screen: the panel's unit, which is r_scale at 4:3.
+constexpr double kDesignHeight = 240.0;
 constexpr std::array<std::string_view, 3> kLabels{svgart::box::resume, svgart::box::replay, svgart::box::menu};
 constexpr std::string_view kSettingsPath = "/zmsettings/index.php";
 /// A tuning page is a few hundred lines; anything far larger is not one.
@@ -76,7 +78,9 @@ void PauseState::makeLabels(PlayState& level) {
         }
         const double x = box->second.minX * panelScale + panel->pos.x;
         const double y = box->second.minY * panelScale + panel->pos.y;
-        labels.push_back(add(makeFixedText(std::string(id), kLabelSize, x, y, 0.0, 0.0, 0.0)));
+        // Sized with the panel they lie on, as at 4:3: by the width alone they overran its buttons on wider windows.
+        const double size = kLabelSize * panelScale * kPanelHeight / kDesignHeight / rt().screen.r_scale;
+        labels.push_back(add(makeFixedText(std::string(id), size, x, y, 0.0, 0.0, 0.0)));
     }
 }
 

@@ -256,6 +256,11 @@ public:
         const Object& yay = *screen.yay;
         const Box button{yay.pos.x, yay.pos.y, yay.pos.x + yay.w, yay.pos.y + yay.h};
         const OverlayState& card = *screen.card;
+        EXPECT_TRUE(card.wordCard) << where("game over") << "the picture has no word card";
+        if (card.wordCard) {
+            checkLinesOn(card.title, *card.wordCard, "game over title");
+            checkLinesOn(card.text, *card.wordCard, "game over text");
+        }
         std::vector<std::pair<std::string, Box>> others;
         if (card.picture) {
             const Object& p = *card.picture;

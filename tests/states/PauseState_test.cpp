@@ -45,6 +45,25 @@ TEST(PauseState, PausingThreeTimesSendsThreePausesAndMakesTheLabelsOnce) {
     EXPECT_DOUBLE_EQ(pause->labels[1]->pos.y, box.minY * pause->panelScale);
 }
 
+TEST(PauseState, LabelsGrowWithThePanelAtEveryWindowShape) {
+    // At 4:3 the labels are 0.5 in r_scale units; elsewhere they keep their size on the panel.
+    double perPanel = 0.0;
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}, std::pair{1280, 1024}}) {
+        EndScreenFixture play(width, height);
+        auto level = play.openLevel("1_1");
+        level->moneyController->pausebutton_callback();
+        play.frame();
+        const auto& pause = *level->moneyController->pauseState;
+        ASSERT_EQ(pause.labels.size(), 3u);
+        const double r = play.scene.runtime.screen.r_scale;
+        if (width == 800) {
+            EXPECT_DOUBLE_EQ(pause.labels[0]->multiplier, 0.5 * r * 0.5);
+            perPanel = pause.labels[0]->h / pause.panelScale;
+        }
+        EXPECT_NEAR(pause.labels[0]->h / pause.panelScale, perPanel, 1e-9) << width << "x" << height;
+    }
+}
+
 TEST(PauseState, EscapePausesResumesAndPausesAgain) {
     EndScreenFixture play;
     auto level = play.openLevel("1_1");
