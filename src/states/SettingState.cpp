@@ -15,6 +15,7 @@
 #include "objects/StringObject.hpp"
 #include "states/PanelArt.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 
@@ -27,13 +28,16 @@ constexpr double kTextBelowPen = 25.0;
 constexpr double kTitleAdvance = 30.0;
 constexpr double kSelectorAdvance = 50.0;
 constexpr double kTextSize = 0.6;
-
-double units(double n) {
-    return n * rt().screen.r_scale;
-}
+constexpr double kDesignHeight = 240.0;
 
 Camera& mainCamera() {
     return *rt().quibG->camera;
+}
+
+/// Design units down the page: r_scale, or the height's share where the window is wider than 4:3, whose
+/// rows by the width alone ran down to the window's bottom edge.
+double units(double n) {
+    return n * std::min(rt().screen.r_scale, mainCamera().h / kDesignHeight);
 }
 
 template <class Table> std::vector<std::string_view> labelsOf(const Table& options) {

@@ -6,6 +6,7 @@
 #include "objects/StringObject.hpp"
 #include "states/GameRun.hpp"
 #include "states/MenuFixture.hpp"
+#include "states/TitleScreenState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,19 @@ TEST_F(Settings, AfterTwoChangesOneEscapeReturnsToTheTitleAndASecondQuits) {
 
 // Full screen switches through the frame loop: the page is rebuilt a frame later and the loop holds the window
 // at the chosen size.
+TEST(SettingsLayout, TheRowsKeepClearOfThePagesBottomOnWideWindows) {
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        test::MenuFixture menus(width, height);
+        auto page = SettingState::create(TitleScreenState::create(nullptr), true);
+        menus.show(page);
+        const FancyButton& lowest = *page->selectors.back().arrows.next;
+        const double pageTop = height;
+        EXPECT_LE(lowest.pos.y + lowest.h - pageTop, 0.9 * height) << width << "x" << height;
+        EXPECT_LE(page->selectors.back().label->pos.y + page->selectors.back().label->h - pageTop, 0.9 * height)
+            << width << "x" << height;
+    }
+}
+
 TEST(SettingsInTheGame, FullScreenNoGivesAWindowOfTheChosenSize) {
     test::GameRun game;
     ASSERT_TRUE(game.core);
