@@ -81,6 +81,12 @@ void ropes(Canvas& c, double x1, double x2, double bottom) {
     }
 }
 
+// An invisible strip across the whole width: a panel is centred by its art's right edge, which must then be the
+// art's own width for the panel to stand in the middle of the screen.
+void spanWidth(Canvas& c, double width) {
+    c.rect(0, 0, width, 1, kWhite, 0);
+}
+
 } // namespace
 
 Canvas topBar(const Palette& p) {
@@ -148,6 +154,7 @@ Canvas bossHealthBar(const Palette& p, bool ipad) {
 
 Canvas pauseMenu(const Palette& p) {
     Canvas c(560, 780);
+    spanWidth(c, 560);
     ropes(c, 110, 450, 80);
     c.oround(20, 70, 520, 690, 36, mix(p.bottom, kInk, 0.15), 5);
     c.round(36, 86, 488, 658, 28, kCream);
@@ -193,6 +200,7 @@ Canvas pauseMenuBg(const Palette& p) {
 
 Canvas winPanel(const Palette& p) {
     Canvas c(600, 1000);
+    spanWidth(c, 600);
     ropes(c, 100, 500, 60);
     // Ribbon with three stars.
     c.oquad({30, 70}, {90, 70}, {90, 130}, {50, 150}, darker(p.bottom, 0.3), 4);
@@ -257,6 +265,7 @@ Canvas winBg(const Palette& p) {
 Canvas lossPanel() {
     Canvas c(600, 720);
     const Color blue{80, 120, 200};
+    spanWidth(c, 600);
     ropes(c, 100, 500, 60);
     // Plate for the title, whose glyphs' top stands at 160 of 1024.
     c.oround(60, 136, 480, 140, 28, kCream, 5);
