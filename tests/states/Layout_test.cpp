@@ -1,6 +1,7 @@
 // Every screen at every window size of the settings page, started as the game starts and drawn through the
-// recording backend: no visible text or button leaves the window, no two texts overlap, and the play view
-// never shows what lies below the ground.
+// recording backend: no visible text or button leaves the window, no two texts overlap, the play view never
+// shows what lies below the ground, every story card's words lie on its picture's word card, and the game-over
+// card's "Yay" stands clear of its picture and words.
 
 #include "core/Camera.hpp"
 #include "core/Group.hpp"
