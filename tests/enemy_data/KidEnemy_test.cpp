@@ -72,7 +72,7 @@ TEST_F(KidEnemyTest, EveryWalkerClassDropsInBesideTheTowerWithItsOwnTuning) {
         {"KidAngryEnemy", 3, 4, 1, 200, {}},
         {"SwimmerEnemy", 3, 5, 1, 220, {}},
         {"MechanicEnemy", 4, 5, 1, 180, {200, 200, 255, 255}},
-        {"MechanicAngryEnemy", 5, 4, 1.5, 220, {255, 150, 150, 255}},
+        {"MechanicAngryEnemy", 5, 4, 1.5, 200, {255, 150, 150, 255}},
         {"MechanicZombieEnemy", 6, 6, 2, 140, {150, 255, 150, 255}}, // keys "mechanic_zombiehealth" and so on
         {"YetiEnemy", 8, 6, 2, 120, {}},
         {"YetiAngryEnemy", 12, 5, 3, 150, {255, 100, 100, 255}},

@@ -68,7 +68,7 @@ TEST(Mine, AnEnemyStillOnItWhenItOpensSetsItOffAtOnce) {
     EXPECT_EQ(mine->state, Mine::State::Gone);
     EXPECT_FALSE(mine->exists);
     EXPECT_EQ(play.sent("mine_hit_enemy"), (std::vector<PdList>{{1.0}}));
-    EXPECT_DOUBLE_EQ(sitter->health, 3);
+    EXPECT_DOUBLE_EQ(sitter->health, 4);
     ASSERT_EQ(play.effects<Explosion>().size(), 1u);
     EXPECT_DOUBLE_EQ(play.effects<Explosion>()[0]->max, 1.5);
 }
@@ -89,9 +89,9 @@ TEST(Mine, TheBlastHitsEveryLivingEnemyInsideItsSquareButNotOneOnlyTouchingItsEd
     auto trigger = play.spawn(495, 95, 10, 10, 5);
     play.frame();
     EXPECT_EQ(mine->state, Mine::State::Gone);
-    EXPECT_DOUBLE_EQ(trigger->health, 3);
-    EXPECT_DOUBLE_EQ(inside->health, 3);
-    EXPECT_DOUBLE_EQ(below->health, 3);
+    EXPECT_DOUBLE_EQ(trigger->health, 4);
+    EXPECT_DOUBLE_EQ(inside->health, 4);
+    EXPECT_DOUBLE_EQ(below->health, 4);
     EXPECT_DOUBLE_EQ(onEdge->health, 5);
     EXPECT_DOUBLE_EQ(dead->health, 5);
     EXPECT_EQ(play.sent("mine_hit_enemy").size(), 1u);

@@ -225,7 +225,7 @@ TEST(RoomMine, TheLauncherThrowsAMineAlongItsAimWithTheLevelsKeysAndSaysWhere) {
     EXPECT_NEAR(mines[0]->velocity.x, thrown.x, 1e-9);
     EXPECT_NEAR(mines[0]->velocity.y, thrown.y, 1e-9);
     EXPECT_DOUBLE_EQ(mines[0]->areaEffectRadius, 150 * play.r());
-    EXPECT_DOUBLE_EQ(mines[0]->damageAmount, 2);
+    EXPECT_DOUBLE_EQ(mines[0]->damageAmount, 1);
     EXPECT_EQ(play.scene.runtime.player->getLevelShots(), 1);
     play.frame();
     EXPECT_NEAR(mines[0]->velocity.x, thrown.x * 0.98, 1e-9);

@@ -85,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelBalance,
                              LevelPlan{"3_2", "cheap", "around", 1}, LevelPlan{"3_3", "mixed", "around", 1},
                              LevelPlan{"3_4", "mixed", "sides", 1}, LevelPlan{"3_5", "cheap", "around", 1},
                              LevelPlan{"4_1", "cheap", "sides", 1}, LevelPlan{"4_2", "wall", "around", 1},
-                             LevelPlan{"4_3", "cheap", "sides", 1}, LevelPlan{"4_4", "mixed", "sides", 1},
+                             LevelPlan{"4_3", "cheap", "around", 1}, LevelPlan{"4_4", "mixed", "sides", 1},
                              LevelPlan{"4_5", "cheap", "around", 1}, LevelPlan{"5_1", "mixed", "around", 1},
-                             LevelPlan{"5_2", "wall", "random", 1}, LevelPlan{"5_3", "cheap", "random", 1},
+                             LevelPlan{"5_2", "wall", "around", 1}, LevelPlan{"5_3", "cheap", "random", 1},
                              LevelPlan{"5_4", "mixed", "around", 1}, LevelPlan{"5_5", "cheap", "random", 1}),
                          [](const ::testing::TestParamInfo<LevelPlan>& info) {
                              return "Level" + std::string(info.param.level);

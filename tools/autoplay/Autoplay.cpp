@@ -36,10 +36,11 @@ constexpr std::array<std::string_view, 5> kStrategies{"cheap", "mixed", "dear", 
 constexpr std::array<std::string_view, 5> kPlacements{"around", "column", "sides", "stagger", "random"};
 
 /// A player's pace and patience: a quarter of a second between buys, a tower of at most this many rooms, and
-/// how long after the waves' end a level that has not ended counts as never ending.
+/// how long after the waves' end a level that has not ended counts as never ending. A zombie balloon starts
+/// twice the tower's diagonal away and crawls: against a wide tower it needs about four minutes.
 constexpr int kFramesBetweenBuys = 15;
 constexpr int kMaxLivingRooms = 40;
-constexpr double kGraceSeconds = 180.0;
+constexpr double kGraceSeconds = 300.0;
 constexpr double kStepSeconds = 1.0 / 60.0;
 /// A one-shot room goes off as soon as the pulse reaches it, so the player waits to buy one until enemies come
 /// within this many design units of the tower: two of them, or the only one alive.
@@ -204,7 +205,8 @@ public:
           offers_(offersOf(play)) {}
 
     void act(int frame) {
-        if (frame < nextBuyFrame_ || living() >= kMaxLivingRooms) {
+        // A full tower still takes the room that ends a stalemate of healed rooms and lingering enemies.
+        if (frame < nextBuyFrame_ || (living() >= kMaxLivingRooms && !finishing())) {
             return;
         }
         const auto box = play_.getTowerLimits();
@@ -224,10 +226,13 @@ public:
 private:
     int living() const { return play_.rooms->countLiving() - (play_.rootRoom->alive ? 1 : 0); }
 
+    /// The waves are over while enemies live on.
+    bool finishing() const { return play_.waveController->setOver() && play_.enemies->countLiving() > 0; }
+
     /// The strategy's next room, unless the moment calls for another.
     const Offer* choose(const TowerLimits& box) const {
         const Offer* offer = strategy_(offers_, buys_);
-        if (play_.waveController->setOver() && play_.enemies->countLiving() > 0) {
+        if (finishing()) {
             // The last enemies linger: whatever the plan, the player buys the strongest thing that hurts them.
             const Offer* finisher = dearest(firstPresent(offers_, {Family::Fight}));
             return finisher ? finisher : offer;
