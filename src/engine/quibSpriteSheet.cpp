@@ -277,6 +277,23 @@ void quibSpriteSheet::addTexturedQuad(const Corners& corners, const Corners& tex
     }
 }
 
+void quibSpriteSheet::addTiles(std::span<const Vertex> vertices, int layer) {
+    const int tiles = static_cast<int>(vertices.size() / kVerticesPerTile);
+    const int fit = std::min(tiles, capacity_ - tileCount_);
+    const auto index = static_cast<std::size_t>(clampLayer(layer));
+    const std::size_t used = static_cast<std::size_t>(counts_[index]) * kVerticesPerTile;
+    const std::size_t wanted = used + static_cast<std::size_t>(fit) * kVerticesPerTile;
+    while (wanted > layers_[index].size()) {
+        growLayer(index);
+    }
+    std::copy_n(vertices.begin(), static_cast<std::size_t>(fit) * kVerticesPerTile, layers_[index].begin() + used);
+    counts_[index] += fit;
+    tileCount_ += fit;
+    for (int i = fit; i < tiles; ++i) {
+        dropTile();
+    }
+}
+
 void quibSpriteSheet::writeSpriteTile(Vertex* out, const quibSprite& sprite, const Corners& box, int flip,
                                       const VertexColor (&colors)[4]) const {
     // The trimmed image covers only part of the untrimmed box: place it at the matching fractions of the quad.

@@ -95,6 +95,9 @@ public:
     /// services (quad groups, backdrop layers) use it for partial sprites.
     void addTexturedQuad(const Corners& corners, const Corners& texturePixels, int layer,
                          const VertexColor (&colors)[4]);
+    /// Queues finished tiles as they stand, kVerticesPerTile vertices each (a partial last tile is ignored):
+    /// tiles that an earlier frame queued through this sheet, replayed unchanged.
+    void addTiles(std::span<const Vertex> vertices, int layer);
 
     int layers() const { return static_cast<int>(layers_.size()); }
     int capacity() const { return capacity_; }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace zm {
 namespace {
@@ -115,12 +116,13 @@ TEST(quibSpriteSheet, TilesPastCapacityAreDroppedWithOneLinePerFrame) {
         for (int i = 0; i < 9; ++i) {
             sheet->addTile(sprite, i, 0, i % 3, 0, 255, 255, 255, 255);
             sheet->addCornerTile(sprite, {}, 0, 255, 255, 255, 255);
+            sheet->addTiles(std::vector<Vertex>(2 * kVerticesPerTile), 1);
         }
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
         EXPECT_NE(log.find("tile batch full"), std::string::npos);
         EXPECT_EQ(sheet->tileCount(), 5);
-        EXPECT_EQ(sheet->droppedTiles(), 13);
+        EXPECT_EQ(sheet->droppedTiles(), 4 * 9 - 5);
         const std::size_t queued =
             sheet->layerVertices(0).size() + sheet->layerVertices(1).size() + sheet->layerVertices(2).size();
         EXPECT_EQ(queued, 5u * 4);
