@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/quibSpriteSheet.hpp"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -7,7 +9,6 @@
 namespace zm {
 
 class quibSprite;
-class quibSpriteSheet;
 
 /// Uniform numbers in [0, 1) for an emitter. The game hands in its one seeded generator, so a run replays.
 using UniformSource = std::function<double()>;

@@ -210,17 +210,22 @@ void quibSpriteSheet::addTile(const quibSprite& sprite, double x, double y, int 
 
 void quibSpriteSheet::addCenterRotatedTile(const quibSprite& sprite, double x, double y, int layer, int flip,
                                            double scale, double rot, double r, double g, double b, double a) {
-    const double halfW = sprite.getWidth() * 0.5 * scale;
-    const double halfH = sprite.getHeight() * 0.5 * scale;
+    queueCenterRotated(sprite, spriteFrame(sprite, flip), layer, {x, y, scale, rot, r, g, b, a});
+}
+
+void quibSpriteSheet::queueCenterRotated(const quibSprite& sprite, const SpriteFrame& frame, int layer,
+                                         const CenterRotatedTile& tile) {
+    const double halfW = sprite.getWidth() * 0.5 * tile.scale;
+    const double halfH = sprite.getHeight() * 0.5 * tile.scale;
     // Most centred sprites are not turned: skip the trigonometry for them.
-    const double c = rot == 0.0 ? 1.0 : std::cos(rot);
-    const double s = rot == 0.0 ? 0.0 : std::sin(rot);
-    const auto place = [&](double dx, double dy) { return Point{x + dx * c - dy * s, y + dx * s + dy * c}; };
+    const double c = tile.rot == 0.0 ? 1.0 : std::cos(tile.rot);
+    const double s = tile.rot == 0.0 ? 0.0 : std::sin(tile.rot);
+    const auto place = [&](double dx, double dy) { return Point{tile.x + dx * c - dy * s, tile.y + dx * s + dy * c}; };
     const Corners box{place(-halfW, -halfH), place(halfW, -halfH), place(-halfW, halfH), place(halfW, halfH)};
-    const VertexColor color = toVertexColor(r, g, b, a);
+    const VertexColor color = toVertexColor(tile.r, tile.g, tile.b, tile.a);
     const VertexColor colors[4] = {color, color, color, color};
     if (Vertex* out = reserveTile(layer)) {
-        writeSpriteTile(out, sprite, box, flip, colors);
+        writeSpriteTile(out, frame, box, colors);
     }
 }
 
@@ -294,23 +299,33 @@ void quibSpriteSheet::addTiles(std::span<const Vertex> vertices, int layer) {
     }
 }
 
-void quibSpriteSheet::writeSpriteTile(Vertex* out, const quibSprite& sprite, const Corners& box, int flip,
-                                      const VertexColor (&colors)[4]) const {
-    // The trimmed image covers only part of the untrimmed box: place it at the matching fractions of the quad.
+quibSpriteSheet::SpriteFrame quibSpriteSheet::spriteFrame(const quibSprite& sprite, int flip) const {
+    // The trimmed image covers only part of the untrimmed box: it goes at the matching fractions of the quad.
+    SpriteFrame frame;
     const double w = sprite.getWidth();
     const double h = sprite.getHeight();
-    double fx0 = 0.0, fx1 = 1.0, fy0 = 0.0, fy1 = 1.0;
     if (w > 0.0 && h > 0.0) {
-        fx0 = trimLeft(sprite, flip) / w;
-        fx1 = fx0 + sprite.getTexWidth() / w;
-        fy0 = sprite.getSpriteY() / h;
-        fy1 = fy0 + sprite.getTexHeight() / h;
+        frame.fx0 = trimLeft(sprite, flip) / w;
+        frame.fx1 = frame.fx0 + sprite.getTexWidth() / w;
+        frame.fy0 = sprite.getSpriteY() / h;
+        frame.fy1 = frame.fy0 + sprite.getTexHeight() / h;
     }
-    const SpriteUv uv = spriteUv(sprite, flip);
-    setVertex(out[kTopLeft], bilinear(box, fx0, fy0), colors[kTopLeft], uv.u0, uv.v0);
-    setVertex(out[kTopRight], bilinear(box, fx1, fy0), colors[kTopRight], uv.u1, uv.v0);
-    setVertex(out[kBottomLeft], bilinear(box, fx0, fy1), colors[kBottomLeft], uv.u0, uv.v1);
-    setVertex(out[kBottomRight], bilinear(box, fx1, fy1), colors[kBottomRight], uv.u1, uv.v1);
+    frame.uv = spriteUv(sprite, flip);
+    return frame;
+}
+
+void quibSpriteSheet::writeSpriteTile(Vertex* out, const SpriteFrame& frame, const Corners& box,
+                                      const VertexColor (&colors)[4]) const {
+    const SpriteUv& uv = frame.uv;
+    setVertex(out[kTopLeft], bilinear(box, frame.fx0, frame.fy0), colors[kTopLeft], uv.u0, uv.v0);
+    setVertex(out[kTopRight], bilinear(box, frame.fx1, frame.fy0), colors[kTopRight], uv.u1, uv.v0);
+    setVertex(out[kBottomLeft], bilinear(box, frame.fx0, frame.fy1), colors[kBottomLeft], uv.u0, uv.v1);
+    setVertex(out[kBottomRight], bilinear(box, frame.fx1, frame.fy1), colors[kBottomRight], uv.u1, uv.v1);
+}
+
+void quibSpriteSheet::writeSpriteTile(Vertex* out, const quibSprite& sprite, const Corners& box, int flip,
+                                      const VertexColor (&colors)[4]) const {
+    writeSpriteTile(out, spriteFrame(sprite, flip), box, colors);
 }
 
 quibSpriteSheet::SpriteUv quibSpriteSheet::spriteUv(const quibSprite& sprite, int flip) const {

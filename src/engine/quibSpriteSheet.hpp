@@ -77,6 +77,20 @@ public:
     /// Queues the sprite centred on (x, y), scaled by scale and rotated by rot radians (clockwise on screen).
     void addCenterRotatedTile(const quibSprite& sprite, double x, double y, int layer, int flip, double scale,
                               double rot, double r, double g, double b, double a);
+    /// One tile of addCenterRotatedTiles: the arguments of addCenterRotatedTile that differ from tile to tile.
+    struct CenterRotatedTile {
+        double x = 0.0, y = 0.0, scale = 1.0, rot = 0.0;
+        double r = 255.0, g = 255.0, b = 255.0, a = 255.0;
+    };
+    /// Queues count tiles of one sprite, tileAt(0) to tileAt(count - 1) in order, each as addCenterRotatedTile
+    /// queues it (particle systems). tileAt(i) returns a CenterRotatedTile.
+    template <typename TileAt>
+    void addCenterRotatedTiles(const quibSprite& sprite, int layer, int flip, std::size_t count, TileAt tileAt) {
+        const SpriteFrame frame = spriteFrame(sprite, flip);
+        for (std::size_t i = 0; i < count; ++i) {
+            queueCenterRotated(sprite, frame, layer, tileAt(i));
+        }
+    }
     /// Queues the sprite's untrimmed box stretched over the quad (corners in the order of Corners).
     void addCornerTile(const quibSprite& sprite, const Corners& corners, int layer, int flip, double r, double g,
                        double b, double a);
@@ -139,13 +153,24 @@ private:
     }
     void dropTile();
     void growLayer(std::size_t index);
-    void writeSpriteTile(Vertex* out, const quibSprite& sprite, const Corners& box, int flip,
-                         const VertexColor (&colors)[4]) const;
     /// Texture coordinates (0..1) of a sprite's image; left and right swapped when flipped.
     struct SpriteUv {
         float u0, u1, v0, v1;
     };
     SpriteUv spriteUv(const quibSprite& sprite, int flip) const;
+    /// Where a sprite's trimmed image lies in its untrimmed box, as fractions of the box, and its texture
+    /// coordinates: what every tile of one sprite and flip shares.
+    struct SpriteFrame {
+        double fx0 = 0.0, fx1 = 1.0, fy0 = 0.0, fy1 = 1.0;
+        SpriteUv uv;
+    };
+    SpriteFrame spriteFrame(const quibSprite& sprite, int flip) const;
+    void writeSpriteTile(Vertex* out, const SpriteFrame& frame, const Corners& box,
+                         const VertexColor (&colors)[4]) const;
+    void writeSpriteTile(Vertex* out, const quibSprite& sprite, const Corners& box, int flip,
+                         const VertexColor (&colors)[4]) const;
+    void queueCenterRotated(const quibSprite& sprite, const SpriteFrame& frame, int layer,
+                            const CenterRotatedTile& tile);
 
     std::vector<std::vector<Vertex>> layers_; ///< grown on demand, never past the capacity
     int capacity_;
