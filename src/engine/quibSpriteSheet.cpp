@@ -3,8 +3,7 @@
 #include "engine/RegularFile.hpp"
 #include "engine/quibSprite.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,32 +37,88 @@ double trimLeft(const quibSprite& sprite, int flip) {
     return flip != 0 ? sprite.getWidth() - sprite.getSpriteX() - sprite.getTexWidth() : sprite.getSpriteX();
 }
 
-// Straight RGBA bytes to premultiplied ARGB words in one pass. Most atlas pixels are empty or opaque, so
-// those skip the multiplication.
-TextureImage premultipliedImage(const SDL_Surface& rgba) {
-    TextureImage image;
-    image.width = rgba.w;
-    image.height = rgba.h;
-    image.pixels.resize(static_cast<std::size_t>(rgba.w) * static_cast<std::size_t>(rgba.h));
-    std::uint32_t* out = image.pixels.data();
-    for (int y = 0; y < rgba.h; ++y) {
-        const auto* in = static_cast<const std::uint8_t*>(rgba.pixels) + static_cast<std::ptrdiff_t>(y) * rgba.pitch;
-        for (int x = 0; x < rgba.w; ++x, in += 4) {
-            const std::uint32_t a = in[3];
-            if (a == 0) {
-                *out++ = 0;
-                continue;
-            }
-            std::uint32_t r = in[0], g = in[1], b = in[2];
-            if (a != 255) {
-                r = (r * a + 127) / 255;
-                g = (g * a + 127) / 255;
-                b = (b * a + 127) / 255;
-            }
-            *out++ = a << 24 | r << 16 | g << 8 | b;
+// Straight RGBA bytes to premultiplied ARGB words, in place. Most atlas pixels are empty or opaque, so those
+// skip the multiplication.
+void premultiplyInPlace(std::vector<std::uint32_t>& pixels) {
+    for (std::uint32_t& pixel : pixels) {
+        const auto* in = reinterpret_cast<const std::uint8_t*>(&pixel);
+        const std::uint32_t a = in[3];
+        if (a == 0) {
+            pixel = 0;
+            continue;
         }
+        std::uint32_t r = in[0], g = in[1], b = in[2];
+        if (a != 255) {
+            r = (r * a + 127) / 255;
+            g = (g * a + 127) / 255;
+            b = (b * a + 127) / 255;
+        }
+        pixel = a << 24 | r << 16 | g << 8 | b;
     }
-    return image;
+}
+
+// The decoder's input and its last error. libpng reports errors by a long jump, so what the decoding frame
+// holds across one is plain data.
+struct PngSource {
+    std::string_view bytes;
+    std::size_t at = 0;
+    char error[160] = "";
+};
+
+void readPngBytes(png_structp png, png_bytep out, png_size_t length) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (length > source->bytes.size() - source->at) {
+        png_error(png, "the file ends inside the image");
+    }
+    std::memcpy(out, source->bytes.data() + source->at, length);
+    source->at += length;
+}
+
+[[noreturn]] void keepPngError(png_structp png, png_const_charp message) {
+    auto* source = static_cast<PngSource*>(png_get_error_ptr(png));
+    std::snprintf(source->error, sizeof source->error, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+// Decodes straight into the texture's own words, as RGBA bytes (palette, grey, 16-bit and alpha-less images
+// are expanded to that), so a large image is held once while it decodes. False with the reason in
+// source.error. rows: storage for the row pointers, the caller's so that no object lives across a long jump.
+bool decodePngRgba(PngSource& source, TextureImage& image, std::vector<png_bytep>& rows) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, keepPngError, ignorePngWarning);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        std::snprintf(source.error, sizeof source.error, "out of memory");
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &source, readPngBytes);
+    png_set_user_limits(png, quibSpriteSheet::kMaxTextureSize, quibSpriteSheet::kMaxTextureSize);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.pixels.resize(static_cast<std::size_t>(width) * height);
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) {
+        rows[y] = reinterpret_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) * width);
+    }
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
 }
 
 // A PNG starts with its signature and then its header chunk, which holds the width and the height.
@@ -103,14 +158,6 @@ quibSpriteSheet::quibSpriteSheet(int layers, int capacity, int defaultLayer, int
     defaultLayer_ = clampLayer(defaultLayer);
 }
 
-void quibSpriteSheet::prepareTextureLoading() {
-    IMG_Init(IMG_INIT_PNG);
-}
-
-void quibSpriteSheet::finishTextureLoadingOnThisThread() {
-    SDL_TLSCleanup();
-}
-
 bool quibSpriteSheet::loadTexture(const std::string& path, int width, int height, std::string* error) {
     (void)width, (void)height; // the file's own size is used
     const auto fail = [&](const std::string& reason) {
@@ -130,18 +177,13 @@ bool quibSpriteSheet::loadTexture(const std::string& path, int width, int height
         return fail(refused);
     }
     // Decoded from the bytes already checked, so the file cannot change in between.
-    SDL_Surface* loaded =
-        IMG_LoadTyped_RW(SDL_RWFromConstMem(file.bytes->data(), static_cast<int>(file.bytes->size())), 1, "PNG");
-    if (loaded != nullptr && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        loaded = rgba;
+    PngSource source{*file.bytes};
+    TextureImage image;
+    std::vector<png_bytep> rows;
+    if (!decodePngRgba(source, image, rows)) {
+        return fail(source.error);
     }
-    if (loaded == nullptr) {
-        return fail(IMG_GetError());
-    }
-    TextureImage image = premultipliedImage(*loaded);
-    SDL_FreeSurface(loaded);
+    premultiplyInPlace(image.pixels);
     setTextureImage(std::move(image));
     path_ = path;
     return true;

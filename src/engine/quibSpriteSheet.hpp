@@ -49,13 +49,8 @@ public:
     /// file's own size wins when they differ. The header is checked before anything is decoded: a file that is
     /// no PNG, or whose image is wider or taller than kMaxTextureSize, is refused. Returns false and fills error
     /// (with the path) when the file cannot be read; the sheet then keeps its previous texture.
+    /// Safe to run on several threads at once for different sheets.
     bool loadTexture(const std::string& path, int width, int height, std::string* error = nullptr);
-    /// Readies the image decoder; call once on the main thread before sheets load their textures on
-    /// several threads at once. loadTexture is safe to run concurrently for different sheets after it.
-    static void prepareTextureLoading();
-    /// Frees what the image decoder keeps for the calling thread (its error text). A thread other than the
-    /// main one that ran loadTexture calls it before it ends.
-    static void finishTextureLoadingOnThisThread();
     /// Uses the given pixels as texture (tests and generated art). Pixels must be premultiplied ARGB8888.
     void setTextureImage(TextureImage image);
     /// Marks the loaded pixels ready for the GPU; the drawing backend uploads them at the next render.
