@@ -182,6 +182,10 @@ ScreenBox worldView(const Camera& camera, double margin) {
 /// True when any particle of the trail lies in the view. Most fliers start far off screen, and their trails
 /// are most of what a busy level draws.
 bool trailInView(const ParticleSystem& trail, const ScreenBox& view) {
+    const ParticleSystem::Bounds& box = trail.bounds();
+    if (box.maxX < view.x || box.minX > view.x + view.w || box.maxY < view.y || box.minY > view.y + view.h) {
+        return false;
+    }
     for (const ParticleSystem::Particle& p : trail.particles()) {
         if (p.x >= view.x && p.x <= view.x + view.w && p.y >= view.y && p.y <= view.y + view.h) {
             return true;

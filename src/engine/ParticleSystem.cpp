@@ -77,6 +77,14 @@ void ParticleSystem::emit() {
     p.spinStart = spinStart_ * vary();
     p.spinEnd = spinEnd_ * vary();
     particles_.push_back(p);
+    bounds_.take(p.x, p.y);
+}
+
+void ParticleSystem::Bounds::take(double x, double y) {
+    minX = std::min(minX, x);
+    minY = std::min(minY, y);
+    maxX = std::max(maxX, x);
+    maxY = std::max(maxY, y);
 }
 
 void ParticleSystem::update(double seconds) {
@@ -92,12 +100,14 @@ void ParticleSystem::update(double seconds) {
 void ParticleSystem::step(double seconds) {
     // One pass: every particle moves and ages, and those that lived out their life leave; the rest keep
     // their order.
+    bounds_ = Bounds{};
     auto kept = particles_.begin();
     for (auto p = particles_.begin(); p != particles_.end(); ++p) {
         advance(*p, seconds);
         if (p->age >= p->life) {
             continue;
         }
+        bounds_.take(p->x, p->y);
         if (kept != p) {
             *kept = *p;
         }
