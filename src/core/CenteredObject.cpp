@@ -36,7 +36,7 @@ void CenteredObject::draw() {
     const Tint c = tint->premultiplied();
     for (const auto& camera : drawCameras()) {
         const ScreenBox at = getCameraOffsetZoom(*camera);
-        if (forceDraw || camera->doesRectangleTouch(Rectangle(at.x, at.y, w, h))) {
+        if (forceDraw || camera->doesBoxTouch(at.x, at.y, w, h)) {
             const double s = scale * (1.0 + (camera->scale - 1.0) * scrollFactor->x);
             sheet->addCenterRotatedTile(*sprite, at.x, at.y, layer, flip, s, rot, c.r, c.g, c.b, c.a);
         }

@@ -45,7 +45,7 @@ void drawGradientBand(const Object& o, double y, double h, const quibColor& top,
     const quibColor bottomColor = clampedColor(bottom);
     for (const auto& camera : o.drawCameras()) {
         const ScreenBox b = o.zoomedBox(*camera, {o.pos.x, y}, o.w, h);
-        if (!camera->doesRectangleTouch(Rectangle(b.x, b.y, b.w, b.h))) {
+        if (!camera->doesBoxTouch(b.x, b.y, b.w, b.h)) {
             continue;
         }
         const Corners corners{{b.x, b.y}, {b.x + b.w, b.y}, {b.x, b.y + b.h}, {b.x + b.w, b.y + b.h}};

@@ -270,7 +270,7 @@ void Object::draw() {
     const Tint c = tint->premultiplied();
     for (const auto& camera : drawCameras()) {
         const Vec2 at = getCameraOffset(*camera);
-        if (forceDraw || cam->doesRectangleTouch(Rectangle(at.x, at.y, w, h))) {
+        if (forceDraw || cam->doesBoxTouch(at.x, at.y, w, h)) {
             sheet->addTile(*sprite, at.x, at.y, layer, flip, c.r, c.g, c.b, c.a);
         }
     }

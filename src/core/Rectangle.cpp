@@ -45,7 +45,7 @@ bool Rectangle::doesPointTouch(const Vec2& v) const {
 }
 
 bool Rectangle::doesRectangleTouch(const Rectangle& r) const {
-    return r.pos.x + r.w > pos.x && r.pos.x < pos.x + w && r.pos.y + r.h > pos.y && r.pos.y < pos.y + h;
+    return doesBoxTouch(r.pos.x, r.pos.y, r.w, r.h);
 }
 
 std::optional<double> Rectangle::raycast(const Vec2& o, const Vec2& d) const {

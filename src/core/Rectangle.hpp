@@ -58,6 +58,10 @@ public:
     bool doesPointTouch(const Vec2& v) const;
     /// Strict overlap: boxes sharing only an edge or a corner do not touch.
     bool doesRectangleTouch(const Rectangle& r) const;
+    /// As doesRectangleTouch, for the box with top-left corner (x, y) and size bw x bh; makes no object.
+    bool doesBoxTouch(double x, double y, double bw, double bh) const {
+        return x + bw > pos.x && x < pos.x + w && y + bh > pos.y && y < pos.y + h;
+    }
     /// Slab test of the ray o + t*d (d need not be unit length). Gives the entry t0 when the ray hits;
     /// t0 is negative when o is inside the box.
     std::optional<double> raycast(const Vec2& o, const Vec2& d) const;

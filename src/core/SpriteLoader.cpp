@@ -84,10 +84,7 @@ void installAtlas(Runtime& rt, const std::string& key, LoadedAtlas atlas) {
 namespace {
 
 LoadedAtlas decodeOnWorker(const std::string& bundleRoot, const std::string& name) {
-    LoadedAtlas atlas = spriteLoader(bundleRoot, name);
-    // The decoder's error text of a bad image would outlive this thread.
-    quibSpriteSheet::finishTextureLoadingOnThisThread();
-    return atlas;
+    return spriteLoader(bundleRoot, name);
 }
 
 } // namespace
@@ -101,7 +98,6 @@ void AtlasPrefetch::start(const std::string& bundleRoot, const std::string& name
     if (std::any_of(held_.begin(), held_.end(), [&name](const Held& h) { return h.name == name; })) {
         return;
     }
-    quibSpriteSheet::prepareTextureLoading();
     held_.push_back({name, std::async(std::launch::async, decodeOnWorker, bundleRoot, name)});
 }
 
@@ -126,7 +122,6 @@ void AtlasPrefetch::keepOnly(const std::string& name) {
 
 bool loadSprites(Runtime& rt, std::string* error, AtlasPrefetch* decoded) {
     // The two atlases decode on two threads: their images are most of start-up's time.
-    quibSpriteSheet::prepareTextureLoading();
     std::optional<LoadedAtlas> ready[] = {decoded ? decoded->take("tiles") : std::nullopt,
                                           decoded ? decoded->take("enemies") : std::nullopt};
     std::future<LoadedAtlas> enemies;

@@ -84,16 +84,16 @@ void Enemy::hit(double damage, std::string_view damageType) {
     }
 }
 
-Rectangle Enemy::pictureBox(double shiftX) const {
+ScreenBox Enemy::pictureBox(double shiftX) const {
     if (!sprite || sprite->getWidth() <= 0.0 || sprite->getHeight() <= 0.0) {
-        return Rectangle(pos.x + shiftX, pos.y, w, h);
+        return {pos.x + shiftX, pos.y, w, h};
     }
     const double sx = w / sprite->getWidth();
     const double sy = h / sprite->getHeight();
     const double trimX =
         flip == 0 ? sprite->getSpriteX() : sprite->getWidth() - sprite->getSpriteX() - sprite->getTexWidth();
-    return Rectangle(pos.x + trimX * sx + shiftX, pos.y + sprite->getSpriteY() * sy, sprite->getTexWidth() * sx,
-                     sprite->getTexHeight() * sy);
+    return {pos.x + trimX * sx + shiftX, pos.y + sprite->getSpriteY() * sy, sprite->getTexWidth() * sx,
+            sprite->getTexHeight() * sy};
 }
 
 void Enemy::drawPicture(double shiftX) {
@@ -101,13 +101,13 @@ void Enemy::drawPicture(double shiftX) {
         return;
     }
     // drawStretched covers the box, so the box becomes the picture's for the call.
-    const Rectangle box(pos.x, pos.y, w, h);
-    const Rectangle picture = pictureBox(shiftX);
-    pos = picture.pos;
+    const ScreenBox box{pos.x, pos.y, w, h};
+    const ScreenBox picture = pictureBox(shiftX);
+    pos.set(picture.x, picture.y);
     w = picture.w;
     h = picture.h;
     drawStretched();
-    pos = box.pos;
+    pos.set(box.x, box.y);
     w = box.w;
     h = box.h;
 }

@@ -68,7 +68,7 @@ public:
 
     /// Where the current frame's picture is drawn: the sprite is trimmed, so its picture sits where it lies in
     /// the untrimmed frame stretched over the box, mirrored when flipped, then moved by shiftX pixels.
-    Rectangle pictureBox(double shiftX = 0.0) const;
+    ScreenBox pictureBox(double shiftX = 0.0) const;
 
 protected:
     /// Draws the current frame stretched over pictureBox(shiftX) with the tint and flip; nothing without a frame.

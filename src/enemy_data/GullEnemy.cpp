@@ -172,18 +172,22 @@ void GullEnemy::update() {
 namespace {
 
 /// The main camera's view in world pixels, widened by margin on every side (shake included).
-Rectangle worldView(const Camera& camera, double margin) {
+ScreenBox worldView(const Camera& camera, double margin) {
     const double scale = camera.scale > 0.0 ? camera.scale : 1.0;
     const double slack = margin + 5.0 * rt().screen.r_scale / scale; // the largest shake
-    return Rectangle(camera.scroll.x - slack, camera.scroll.y - slack, camera.w / scale + 2.0 * slack,
-                     camera.h / scale + 2.0 * slack);
+    return {camera.scroll.x - slack, camera.scroll.y - slack, camera.w / scale + 2.0 * slack,
+            camera.h / scale + 2.0 * slack};
 }
 
 /// True when any particle of the trail lies in the view. Most fliers start far off screen, and their trails
 /// are most of what a busy level draws.
-bool trailInView(const ParticleSystem& trail, const Rectangle& view) {
+bool trailInView(const ParticleSystem& trail, const ScreenBox& view) {
+    const ParticleSystem::Bounds& box = trail.bounds();
+    if (box.maxX < view.x || box.minX > view.x + view.w || box.maxY < view.y || box.minY > view.y + view.h) {
+        return false;
+    }
     for (const ParticleSystem::Particle& p : trail.particles()) {
-        if (p.x >= view.pos.x && p.x <= view.pos.x + view.w && p.y >= view.pos.y && p.y <= view.pos.y + view.h) {
+        if (p.x >= view.x && p.x <= view.x + view.w && p.y >= view.y && p.y <= view.y + view.h) {
             return true;
         }
     }
@@ -195,11 +199,11 @@ bool trailInView(const ParticleSystem& trail, const Rectangle& view) {
 void GullEnemy::draw() {
     const Camera& main = *rt().quibG->camera;
     // A smoke puff is at most a few design units across; the margin keeps puffs at the edge drawn.
-    const Rectangle view = worldView(main, 20.0 * rt().screen.r_scale);
+    const ScreenBox view = worldView(main, 20.0 * rt().screen.r_scale);
     if (trailInView(*particles, view)) {
         particles->draw(main.scroll.x, main.scroll.y, main.scale);
     }
-    if (alive && view.doesRectangleTouch(*this)) {
+    if (alive && doesBoxTouch(view.x, view.y, view.w, view.h)) {
         drawPicture();
     }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace zm {
@@ -74,6 +75,7 @@ void ObjectGroup::addCorners(const quibSprite& sprite, const Corners& corners, c
     const PixelRect& t = sprite.textureRect();
     const Corners texture{{t.x, t.y}, {t.x + t.w, t.y}, {t.x, t.y + t.h}, {t.x + t.w, t.y + t.h}};
     quads_.push_back({corners, texture, color, stroke});
+    drawn_.clear();
 }
 
 template <typename Pick> double ObjectGroup::bound(Pick pick, bool wantMax) const {
@@ -135,17 +137,15 @@ void ObjectGroup::draw(double scrollX, double scrollY, double scale) const {
     if (sheet_ == nullptr) {
         return;
     }
-    double fade = 1.0;
-    double seconds = 0.0;
-    if (exploding_) {
-        seconds = std::max(0.0, (sheet_->lastUpdateMs() - explodeStartMs_) / 1000.0);
-        fade = 1.0 - seconds / explodeDuration;
-        if (fade <= 0.0) {
-            return;
-        }
-    }
     const Affine camera = worldToScreen(scrollX, scrollY, scale);
-    const Affine artToScreen = transform_.then(camera);
+    if (exploding_) {
+        drawShattered(camera);
+    } else {
+        drawStill(transform_.then(camera));
+    }
+}
+
+template <typename Place> void ObjectGroup::queueQuads(double fade, Place place) const {
     for (std::size_t i = 0; i < quads_.size(); ++i) {
         const Quad& quad = quads_[i];
         const double alpha = quad.color.a * tint_.a / 255.0 * fade;
@@ -155,14 +155,46 @@ void ObjectGroup::draw(double scrollX, double scrollY, double scale) const {
         if (vertexColor.a == 0) {
             continue; // an invisible quad (a touch region) adds nothing to the picture
         }
-        Corners screen;
-        if (exploding_) {
-            const Corners world = mapCorners(quad.corners, [this](Point p) { return transform_.apply(p); });
-            screen = mapCorners(shatter(world, pieces_[i], seconds), [&](Point p) { return camera.apply(p); });
-        } else {
-            screen = mapCorners(quad.corners, [&](Point p) { return artToScreen.apply(p); });
-        }
-        drawQuad(quad, screen, vertexColor);
+        drawQuad(quad, place(i), vertexColor);
+    }
+}
+
+void ObjectGroup::drawShattered(const Affine& camera) const {
+    const double seconds = std::max(0.0, (sheet_->lastUpdateMs() - explodeStartMs_) / 1000.0);
+    const double fade = 1.0 - seconds / explodeDuration;
+    if (fade <= 0.0) {
+        return;
+    }
+    queueQuads(fade, [&](std::size_t i) {
+        const Corners world = mapCorners(quads_[i].corners, [this](Point p) { return transform_.apply(p); });
+        return mapCorners(shatter(world, pieces_[i], seconds), [&](Point p) { return camera.apply(p); });
+    });
+}
+
+bool ObjectGroup::DrawKey::operator==(const DrawKey& other) const {
+    // Bit for bit: a zero of the other sign would place a vertex at -0.
+    static_assert(sizeof(DrawKey) == 10 * sizeof(double) + 2 * sizeof(int), "DrawKey must have no padding");
+    return std::memcmp(this, &other, sizeof(DrawKey)) == 0;
+}
+
+void ObjectGroup::drawStill(const Affine& artToScreen) const {
+    const int layer = sheet_->defaultLayer();
+    const DrawKey key{artToScreen, tint_, sheet_->textureWidth(), sheet_->textureHeight()};
+    if (drawn_.valid && drawn_.key == key) {
+        sheet_->addTiles(drawn_.vertices, layer);
+        return;
+    }
+    const std::size_t before = sheet_->layerVertices(layer).size();
+    const int droppedBefore = sheet_->droppedTiles();
+    queueQuads(1.0, [&](std::size_t i) {
+        return mapCorners(quads_[i].corners, [&](Point p) { return artToScreen.apply(p); });
+    });
+    // A full batch kept only part of the tiles: those are no picture to queue again.
+    drawn_.valid = sheet_->droppedTiles() == droppedBefore;
+    if (drawn_.valid) {
+        const std::span<const Vertex> queued = sheet_->layerVertices(layer).subspan(before);
+        drawn_.vertices.assign(queued.begin(), queued.end());
+        drawn_.key = key;
     }
 }
 

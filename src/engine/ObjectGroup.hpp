@@ -51,12 +51,18 @@ public:
     ObjectGroup() = default;
     explicit ObjectGroup(std::shared_ptr<quibSpriteSheet> sheet) : sheet_(std::move(sheet)) {}
 
-    void setSheet(std::shared_ptr<quibSpriteSheet> sheet) { sheet_ = std::move(sheet); }
+    void setSheet(std::shared_ptr<quibSpriteSheet> sheet) {
+        sheet_ = std::move(sheet);
+        drawn_.clear();
+    }
     const std::shared_ptr<quibSpriteSheet>& sheet() const { return sheet_; }
     /// The edge circle ("circleBlur.png" of the tiles atlas). Smoothed edges and lines are textured with its
     /// opaque centre and fade out over one pixel. Without it, stroke quads draw without smoothing and drawLine
     /// draws nothing.
-    void setCircle(std::shared_ptr<const quibSprite> circle) { circle_ = std::move(circle); }
+    void setCircle(std::shared_ptr<const quibSprite> circle) {
+        circle_ = std::move(circle);
+        drawn_.clear();
+    }
 
     /// Adds a quad showing the sprite's texture rectangle over the corners (order of Corners), in the colour
     /// (straight alpha). stroke: give the quad soft edges, a band one pixel wide outside each edge.
@@ -90,7 +96,8 @@ public:
     const quibColor& color() const { return tint_; }
     void setScrollFactor(double x, double y) { scrollFactorX_ = x, scrollFactorY_ = y; }
 
-    /// Queues every quad through the camera (scroll in pixels, zoom scale). Nothing without a sheet.
+    /// Queues every quad through the camera (scroll in pixels, zoom scale). Nothing without a sheet. Art that
+    /// stands still, in the same tint and under the same camera, queues again the tiles it queued before.
     void draw(double scrollX, double scrollY, double scale) const;
     /// Queues a band about width pixels wide between two screen points, with soft long edges, in the colour
     /// (straight alpha). Independent of the quads, the transform, the position and the scroll.
@@ -116,6 +123,27 @@ private:
     /// Maps transformed art (position not yet added) to the screen for the camera.
     Affine worldToScreen(double scrollX, double scrollY, double scale) const;
     template <typename Pick> double bound(Pick pick, bool wantMax) const;
+    /// Queues every visible quad in the tint faded by fade, at the screen corners place(index) gives.
+    template <typename Place> void queueQuads(double fade, Place place) const;
+    void drawShattered(const Affine& camera) const;
+    /// Queues the quads placed by artToScreen, or the tiles of the last still draw when nothing changed.
+    void drawStill(const Affine& artToScreen) const;
+
+    /// What decides the tiles of a still draw.
+    struct DrawKey {
+        Affine artToScreen;
+        quibColor tint;
+        int textureWidth = 0;
+        int textureHeight = 0;
+        bool operator==(const DrawKey& other) const;
+    };
+    /// The tiles of the last still draw and what they came from; empty when the next draw must queue afresh.
+    struct DrawnTiles {
+        DrawKey key;
+        std::vector<Vertex> vertices;
+        bool valid = false;
+        void clear() { valid = false; }
+    };
 
     std::shared_ptr<quibSpriteSheet> sheet_;
     std::shared_ptr<const quibSprite> circle_;
@@ -128,6 +156,7 @@ private:
     bool exploding_ = false;
     double explodeStartMs_ = 0.0;
     std::vector<ObjectGroupPiece> pieces_;
+    mutable DrawnTiles drawn_;
 };
 
 } // namespace zm

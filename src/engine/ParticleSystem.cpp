@@ -77,6 +77,14 @@ void ParticleSystem::emit() {
     p.spinStart = spinStart_ * vary();
     p.spinEnd = spinEnd_ * vary();
     particles_.push_back(p);
+    bounds_.take(p.x, p.y);
+}
+
+void ParticleSystem::Bounds::take(double x, double y) {
+    minX = std::min(minX, x);
+    minY = std::min(minY, y);
+    maxX = std::max(maxX, x);
+    maxY = std::max(maxY, y);
 }
 
 void ParticleSystem::update(double seconds) {
@@ -90,10 +98,22 @@ void ParticleSystem::update(double seconds) {
 }
 
 void ParticleSystem::step(double seconds) {
-    for (Particle& p : particles_) {
-        advance(p, seconds);
+    // One pass: every particle moves and ages, and those that lived out their life leave; the rest keep
+    // their order.
+    bounds_ = Bounds{};
+    auto kept = particles_.begin();
+    for (auto p = particles_.begin(); p != particles_.end(); ++p) {
+        advance(*p, seconds);
+        if (p->age >= p->life) {
+            continue;
+        }
+        bounds_.take(p->x, p->y);
+        if (kept != p) {
+            *kept = *p;
+        }
+        ++kept;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+    particles_.erase(kept, particles_.end());
     if (!active_ || !(emissionRate_ > 0.0)) {
         return;
     }
@@ -129,18 +149,23 @@ void ParticleSystem::draw(double scrollX, double scrollY, double scale) const {
     if (!sheet_ || !sprite_) {
         return;
     }
-    const int layer = sheet_->defaultLayer();
-    for (const Particle& p : particles_) {
+    sheet_->addCenterRotatedTiles(*sprite_, sheet_->defaultLayer(), 0, particles_.size(), [&](std::size_t i) {
+        const Particle& p = particles_[i];
         const double t = p.life > 0.0 ? std::clamp(p.age / p.life, 0.0, 1.0) : 1.0;
         const double size = lerp(sizeStart_, sizeEnd_, t) * rscale_ / 2.0 * scale;
         const double a = std::clamp(lerp(startColor_.a, endColor_.a, t), 0.0, 255.0);
         const auto channel = [&](double from, double to) {
             return std::clamp(lerp(from, to, t), 0.0, 255.0) * a / 255.0;
         };
-        sheet_->addCenterRotatedTile(*sprite_, (p.x - scrollX) * scale, (p.y - scrollY) * scale, layer, 0, size,
-                                     p.rotation, channel(startColor_.r, endColor_.r),
-                                     channel(startColor_.g, endColor_.g), channel(startColor_.b, endColor_.b), a);
-    }
+        return quibSpriteSheet::CenterRotatedTile{(p.x - scrollX) * scale,
+                                                  (p.y - scrollY) * scale,
+                                                  size,
+                                                  p.rotation,
+                                                  channel(startColor_.r, endColor_.r),
+                                                  channel(startColor_.g, endColor_.g),
+                                                  channel(startColor_.b, endColor_.b),
+                                                  a};
+    });
 }
 
 } // namespace zm

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/quibSpriteSheet.hpp"
+
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
 namespace zm {
 
 class quibSprite;
-class quibSpriteSheet;
 
 /// Uniform numbers in [0, 1) for an emitter. The game hands in its one seeded generator, so a run replays.
 using UniformSource = std::function<double()>;
@@ -95,6 +97,16 @@ public:
     };
     static constexpr double maxStep = 1.0 / 60.0;
     const std::vector<Particle>& particles() const { return particles_; }
+    /// The box around the living particles' positions (world pixels) as they last moved or were made; min above
+    /// max when there are none. A quick test before a look at every particle.
+    struct Bounds {
+        double minX = std::numeric_limits<double>::infinity();
+        double minY = std::numeric_limits<double>::infinity();
+        double maxX = -std::numeric_limits<double>::infinity();
+        double maxY = -std::numeric_limits<double>::infinity();
+        void take(double x, double y);
+    };
+    const Bounds& bounds() const { return bounds_; }
     int capacity() const { return capacity_; }
     double emissionRate() const { return emissionRate_; }
     double spread() const { return spread_; }
@@ -121,6 +133,7 @@ private:
     int capacity_;
     UniformSource random_;
     std::vector<Particle> particles_;
+    Bounds bounds_;
     double x_ = 0.0, y_ = 0.0;
     bool active_ = false;
     double owed_ = 0.0; ///< particles due from the rate but not yet emitted

@@ -64,6 +64,15 @@ struct QuibBox2d::Impl {
         world.SetContactListener(&collector);
     }
 
+    // What a world step does for bodies that are all sensors moved by SetTransform: pairs for the boxes moved or
+    // made since the last step, then the touch tests that report. The solver that a step runs next would move
+    // nothing here and costs more than the rest, with a timer read for every body.
+    void findContacts() {
+        auto& contacts = const_cast<b2ContactManager&>(world.GetContactManager());
+        contacts.FindNewContacts();
+        contacts.Collide();
+    }
+
     void destroyDoomed() {
         std::vector<BodyRecord*> now;
         now.swap(doomed);
@@ -101,8 +110,9 @@ void QuibBox2d::setEndCallback(ContactCallback f) {
 }
 
 void QuibBox2d::step(double seconds) {
+    (void)seconds; // nothing moves by velocity, so the time step changes no contact
     impl_->destroyDoomed();
-    impl_->world.Step(static_cast<float>(seconds), 1, 1);
+    impl_->findContacts();
     impl_->dispatch();
     // Callbacks may destroy bodies, whose end reports may destroy more.
     while (!impl_->doomed.empty() || !impl_->collector.reports.empty()) {

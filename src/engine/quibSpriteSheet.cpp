@@ -3,8 +3,7 @@
 #include "engine/RegularFile.hpp"
 #include "engine/quibSprite.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,32 +37,88 @@ double trimLeft(const quibSprite& sprite, int flip) {
     return flip != 0 ? sprite.getWidth() - sprite.getSpriteX() - sprite.getTexWidth() : sprite.getSpriteX();
 }
 
-// Straight RGBA bytes to premultiplied ARGB words in one pass. Most atlas pixels are empty or opaque, so
-// those skip the multiplication.
-TextureImage premultipliedImage(const SDL_Surface& rgba) {
-    TextureImage image;
-    image.width = rgba.w;
-    image.height = rgba.h;
-    image.pixels.resize(static_cast<std::size_t>(rgba.w) * static_cast<std::size_t>(rgba.h));
-    std::uint32_t* out = image.pixels.data();
-    for (int y = 0; y < rgba.h; ++y) {
-        const auto* in = static_cast<const std::uint8_t*>(rgba.pixels) + static_cast<std::ptrdiff_t>(y) * rgba.pitch;
-        for (int x = 0; x < rgba.w; ++x, in += 4) {
-            const std::uint32_t a = in[3];
-            if (a == 0) {
-                *out++ = 0;
-                continue;
-            }
-            std::uint32_t r = in[0], g = in[1], b = in[2];
-            if (a != 255) {
-                r = (r * a + 127) / 255;
-                g = (g * a + 127) / 255;
-                b = (b * a + 127) / 255;
-            }
-            *out++ = a << 24 | r << 16 | g << 8 | b;
+// Straight RGBA bytes to premultiplied ARGB words, in place. Most atlas pixels are empty or opaque, so those
+// skip the multiplication.
+void premultiplyInPlace(std::vector<std::uint32_t>& pixels) {
+    for (std::uint32_t& pixel : pixels) {
+        const auto* in = reinterpret_cast<const std::uint8_t*>(&pixel);
+        const std::uint32_t a = in[3];
+        if (a == 0) {
+            pixel = 0;
+            continue;
         }
+        std::uint32_t r = in[0], g = in[1], b = in[2];
+        if (a != 255) {
+            r = (r * a + 127) / 255;
+            g = (g * a + 127) / 255;
+            b = (b * a + 127) / 255;
+        }
+        pixel = a << 24 | r << 16 | g << 8 | b;
     }
-    return image;
+}
+
+// The decoder's input and its last error. libpng reports errors by a long jump, so what the decoding frame
+// holds across one is plain data.
+struct PngSource {
+    std::string_view bytes;
+    std::size_t at = 0;
+    char error[160] = "";
+};
+
+void readPngBytes(png_structp png, png_bytep out, png_size_t length) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (length > source->bytes.size() - source->at) {
+        png_error(png, "the file ends inside the image");
+    }
+    std::memcpy(out, source->bytes.data() + source->at, length);
+    source->at += length;
+}
+
+[[noreturn]] void keepPngError(png_structp png, png_const_charp message) {
+    auto* source = static_cast<PngSource*>(png_get_error_ptr(png));
+    std::snprintf(source->error, sizeof source->error, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+// Decodes straight into the texture's own words, as RGBA bytes (palette, grey, 16-bit and alpha-less images
+// are expanded to that), so a large image is held once while it decodes. False with the reason in
+// source.error. rows: storage for the row pointers, the caller's so that no object lives across a long jump.
+bool decodePngRgba(PngSource& source, TextureImage& image, std::vector<png_bytep>& rows) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, keepPngError, ignorePngWarning);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        std::snprintf(source.error, sizeof source.error, "out of memory");
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &source, readPngBytes);
+    png_set_user_limits(png, quibSpriteSheet::kMaxTextureSize, quibSpriteSheet::kMaxTextureSize);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.pixels.resize(static_cast<std::size_t>(width) * height);
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) {
+        rows[y] = reinterpret_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) * width);
+    }
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
 }
 
 // A PNG starts with its signature and then its header chunk, which holds the width and the height.
@@ -103,14 +158,6 @@ quibSpriteSheet::quibSpriteSheet(int layers, int capacity, int defaultLayer, int
     defaultLayer_ = clampLayer(defaultLayer);
 }
 
-void quibSpriteSheet::prepareTextureLoading() {
-    IMG_Init(IMG_INIT_PNG);
-}
-
-void quibSpriteSheet::finishTextureLoadingOnThisThread() {
-    SDL_TLSCleanup();
-}
-
 bool quibSpriteSheet::loadTexture(const std::string& path, int width, int height, std::string* error) {
     (void)width, (void)height; // the file's own size is used
     const auto fail = [&](const std::string& reason) {
@@ -130,18 +177,13 @@ bool quibSpriteSheet::loadTexture(const std::string& path, int width, int height
         return fail(refused);
     }
     // Decoded from the bytes already checked, so the file cannot change in between.
-    SDL_Surface* loaded =
-        IMG_LoadTyped_RW(SDL_RWFromConstMem(file.bytes->data(), static_cast<int>(file.bytes->size())), 1, "PNG");
-    if (loaded != nullptr && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        loaded = rgba;
+    PngSource source{*file.bytes};
+    TextureImage image;
+    std::vector<png_bytep> rows;
+    if (!decodePngRgba(source, image, rows)) {
+        return fail(source.error);
     }
-    if (loaded == nullptr) {
-        return fail(IMG_GetError());
-    }
-    TextureImage image = premultipliedImage(*loaded);
-    SDL_FreeSurface(loaded);
+    premultiplyInPlace(image.pixels);
     setTextureImage(std::move(image));
     path_ = path;
     return true;
@@ -210,17 +252,22 @@ void quibSpriteSheet::addTile(const quibSprite& sprite, double x, double y, int 
 
 void quibSpriteSheet::addCenterRotatedTile(const quibSprite& sprite, double x, double y, int layer, int flip,
                                            double scale, double rot, double r, double g, double b, double a) {
-    const double halfW = sprite.getWidth() * 0.5 * scale;
-    const double halfH = sprite.getHeight() * 0.5 * scale;
+    queueCenterRotated(sprite, spriteFrame(sprite, flip), layer, {x, y, scale, rot, r, g, b, a});
+}
+
+void quibSpriteSheet::queueCenterRotated(const quibSprite& sprite, const SpriteFrame& frame, int layer,
+                                         const CenterRotatedTile& tile) {
+    const double halfW = sprite.getWidth() * 0.5 * tile.scale;
+    const double halfH = sprite.getHeight() * 0.5 * tile.scale;
     // Most centred sprites are not turned: skip the trigonometry for them.
-    const double c = rot == 0.0 ? 1.0 : std::cos(rot);
-    const double s = rot == 0.0 ? 0.0 : std::sin(rot);
-    const auto place = [&](double dx, double dy) { return Point{x + dx * c - dy * s, y + dx * s + dy * c}; };
+    const double c = tile.rot == 0.0 ? 1.0 : std::cos(tile.rot);
+    const double s = tile.rot == 0.0 ? 0.0 : std::sin(tile.rot);
+    const auto place = [&](double dx, double dy) { return Point{tile.x + dx * c - dy * s, tile.y + dx * s + dy * c}; };
     const Corners box{place(-halfW, -halfH), place(halfW, -halfH), place(-halfW, halfH), place(halfW, halfH)};
-    const VertexColor color = toVertexColor(r, g, b, a);
+    const VertexColor color = toVertexColor(tile.r, tile.g, tile.b, tile.a);
     const VertexColor colors[4] = {color, color, color, color};
     if (Vertex* out = reserveTile(layer)) {
-        writeSpriteTile(out, sprite, box, flip, colors);
+        writeSpriteTile(out, frame, box, colors);
     }
 }
 
@@ -277,23 +324,50 @@ void quibSpriteSheet::addTexturedQuad(const Corners& corners, const Corners& tex
     }
 }
 
-void quibSpriteSheet::writeSpriteTile(Vertex* out, const quibSprite& sprite, const Corners& box, int flip,
-                                      const VertexColor (&colors)[4]) const {
-    // The trimmed image covers only part of the untrimmed box: place it at the matching fractions of the quad.
+void quibSpriteSheet::addTiles(std::span<const Vertex> vertices, int layer) {
+    const int tiles = static_cast<int>(vertices.size() / kVerticesPerTile);
+    const int fit = std::min(tiles, capacity_ - tileCount_);
+    const auto index = static_cast<std::size_t>(clampLayer(layer));
+    const std::size_t used = static_cast<std::size_t>(counts_[index]) * kVerticesPerTile;
+    const std::size_t wanted = used + static_cast<std::size_t>(fit) * kVerticesPerTile;
+    while (wanted > layers_[index].size()) {
+        growLayer(index);
+    }
+    std::copy_n(vertices.begin(), static_cast<std::size_t>(fit) * kVerticesPerTile, layers_[index].begin() + used);
+    counts_[index] += fit;
+    tileCount_ += fit;
+    for (int i = fit; i < tiles; ++i) {
+        dropTile();
+    }
+}
+
+quibSpriteSheet::SpriteFrame quibSpriteSheet::spriteFrame(const quibSprite& sprite, int flip) const {
+    // The trimmed image covers only part of the untrimmed box: it goes at the matching fractions of the quad.
+    SpriteFrame frame;
     const double w = sprite.getWidth();
     const double h = sprite.getHeight();
-    double fx0 = 0.0, fx1 = 1.0, fy0 = 0.0, fy1 = 1.0;
     if (w > 0.0 && h > 0.0) {
-        fx0 = trimLeft(sprite, flip) / w;
-        fx1 = fx0 + sprite.getTexWidth() / w;
-        fy0 = sprite.getSpriteY() / h;
-        fy1 = fy0 + sprite.getTexHeight() / h;
+        frame.fx0 = trimLeft(sprite, flip) / w;
+        frame.fx1 = frame.fx0 + sprite.getTexWidth() / w;
+        frame.fy0 = sprite.getSpriteY() / h;
+        frame.fy1 = frame.fy0 + sprite.getTexHeight() / h;
     }
-    const SpriteUv uv = spriteUv(sprite, flip);
-    setVertex(out[kTopLeft], bilinear(box, fx0, fy0), colors[kTopLeft], uv.u0, uv.v0);
-    setVertex(out[kTopRight], bilinear(box, fx1, fy0), colors[kTopRight], uv.u1, uv.v0);
-    setVertex(out[kBottomLeft], bilinear(box, fx0, fy1), colors[kBottomLeft], uv.u0, uv.v1);
-    setVertex(out[kBottomRight], bilinear(box, fx1, fy1), colors[kBottomRight], uv.u1, uv.v1);
+    frame.uv = spriteUv(sprite, flip);
+    return frame;
+}
+
+void quibSpriteSheet::writeSpriteTile(Vertex* out, const SpriteFrame& frame, const Corners& box,
+                                      const VertexColor (&colors)[4]) const {
+    const SpriteUv& uv = frame.uv;
+    setVertex(out[kTopLeft], bilinear(box, frame.fx0, frame.fy0), colors[kTopLeft], uv.u0, uv.v0);
+    setVertex(out[kTopRight], bilinear(box, frame.fx1, frame.fy0), colors[kTopRight], uv.u1, uv.v0);
+    setVertex(out[kBottomLeft], bilinear(box, frame.fx0, frame.fy1), colors[kBottomLeft], uv.u0, uv.v1);
+    setVertex(out[kBottomRight], bilinear(box, frame.fx1, frame.fy1), colors[kBottomRight], uv.u1, uv.v1);
+}
+
+void quibSpriteSheet::writeSpriteTile(Vertex* out, const quibSprite& sprite, const Corners& box, int flip,
+                                      const VertexColor (&colors)[4]) const {
+    writeSpriteTile(out, spriteFrame(sprite, flip), box, colors);
 }
 
 quibSpriteSheet::SpriteUv quibSpriteSheet::spriteUv(const quibSprite& sprite, int flip) const {

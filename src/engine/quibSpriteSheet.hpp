@@ -49,13 +49,8 @@ public:
     /// file's own size wins when they differ. The header is checked before anything is decoded: a file that is
     /// no PNG, or whose image is wider or taller than kMaxTextureSize, is refused. Returns false and fills error
     /// (with the path) when the file cannot be read; the sheet then keeps its previous texture.
+    /// Safe to run on several threads at once for different sheets.
     bool loadTexture(const std::string& path, int width, int height, std::string* error = nullptr);
-    /// Readies the image decoder; call once on the main thread before sheets load their textures on
-    /// several threads at once. loadTexture is safe to run concurrently for different sheets after it.
-    static void prepareTextureLoading();
-    /// Frees what the image decoder keeps for the calling thread (its error text). A thread other than the
-    /// main one that ran loadTexture calls it before it ends.
-    static void finishTextureLoadingOnThisThread();
     /// Uses the given pixels as texture (tests and generated art). Pixels must be premultiplied ARGB8888.
     void setTextureImage(TextureImage image);
     /// Marks the loaded pixels ready for the GPU; the drawing backend uploads them at the next render.
@@ -77,6 +72,20 @@ public:
     /// Queues the sprite centred on (x, y), scaled by scale and rotated by rot radians (clockwise on screen).
     void addCenterRotatedTile(const quibSprite& sprite, double x, double y, int layer, int flip, double scale,
                               double rot, double r, double g, double b, double a);
+    /// One tile of addCenterRotatedTiles: the arguments of addCenterRotatedTile that differ from tile to tile.
+    struct CenterRotatedTile {
+        double x = 0.0, y = 0.0, scale = 1.0, rot = 0.0;
+        double r = 255.0, g = 255.0, b = 255.0, a = 255.0;
+    };
+    /// Queues count tiles of one sprite, tileAt(0) to tileAt(count - 1) in order, each as addCenterRotatedTile
+    /// queues it (particle systems). tileAt(i) returns a CenterRotatedTile.
+    template <typename TileAt>
+    void addCenterRotatedTiles(const quibSprite& sprite, int layer, int flip, std::size_t count, TileAt tileAt) {
+        const SpriteFrame frame = spriteFrame(sprite, flip);
+        for (std::size_t i = 0; i < count; ++i) {
+            queueCenterRotated(sprite, frame, layer, tileAt(i));
+        }
+    }
     /// Queues the sprite's untrimmed box stretched over the quad (corners in the order of Corners).
     void addCornerTile(const quibSprite& sprite, const Corners& corners, int layer, int flip, double r, double g,
                        double b, double a);
@@ -95,6 +104,9 @@ public:
     /// services (quad groups, backdrop layers) use it for partial sprites.
     void addTexturedQuad(const Corners& corners, const Corners& texturePixels, int layer,
                          const VertexColor (&colors)[4]);
+    /// Queues finished tiles as they stand, kVerticesPerTile vertices each (a partial last tile is ignored):
+    /// tiles that an earlier frame queued through this sheet, replayed unchanged.
+    void addTiles(std::span<const Vertex> vertices, int layer);
 
     int layers() const { return static_cast<int>(layers_.size()); }
     int capacity() const { return capacity_; }
@@ -136,13 +148,24 @@ private:
     }
     void dropTile();
     void growLayer(std::size_t index);
-    void writeSpriteTile(Vertex* out, const quibSprite& sprite, const Corners& box, int flip,
-                         const VertexColor (&colors)[4]) const;
     /// Texture coordinates (0..1) of a sprite's image; left and right swapped when flipped.
     struct SpriteUv {
         float u0, u1, v0, v1;
     };
     SpriteUv spriteUv(const quibSprite& sprite, int flip) const;
+    /// Where a sprite's trimmed image lies in its untrimmed box, as fractions of the box, and its texture
+    /// coordinates: what every tile of one sprite and flip shares.
+    struct SpriteFrame {
+        double fx0 = 0.0, fx1 = 1.0, fy0 = 0.0, fy1 = 1.0;
+        SpriteUv uv;
+    };
+    SpriteFrame spriteFrame(const quibSprite& sprite, int flip) const;
+    void writeSpriteTile(Vertex* out, const SpriteFrame& frame, const Corners& box,
+                         const VertexColor (&colors)[4]) const;
+    void writeSpriteTile(Vertex* out, const quibSprite& sprite, const Corners& box, int flip,
+                         const VertexColor (&colors)[4]) const;
+    void queueCenterRotated(const quibSprite& sprite, const SpriteFrame& frame, int layer,
+                            const CenterRotatedTile& tile);
 
     std::vector<std::vector<Vertex>> layers_; ///< grown on demand, never past the capacity
     int capacity_;

@@ -338,13 +338,13 @@ TEST_F(KidEnemyTest, TheTrimmedPictureIsMirroredWhenFacingLeftAndHangsOnTheRoomI
     const double sx = kid->w / 80.0;
     const double sy = kid->h / 60.0;
     kid->flip = 0;
-    const Rectangle right = kid->pictureBox();
-    EXPECT_DOUBLE_EQ(right.pos.x, 100.0 + 2.0 * sx);
-    EXPECT_DOUBLE_EQ(right.pos.y, 100.0 + 5.0 * sy);
+    const ScreenBox right = kid->pictureBox();
+    EXPECT_DOUBLE_EQ(right.x, 100.0 + 2.0 * sx);
+    EXPECT_DOUBLE_EQ(right.y, 100.0 + 5.0 * sy);
     EXPECT_DOUBLE_EQ(right.w, 70.0 * sx);
     EXPECT_DOUBLE_EQ(right.h, 50.0 * sy);
     kid->flip = 1;
-    EXPECT_DOUBLE_EQ(kid->pictureBox().pos.x, 100.0 + 8.0 * sx);
+    EXPECT_DOUBLE_EQ(kid->pictureBox().x, 100.0 + 8.0 * sx);
 
     EXPECT_DOUBLE_EQ(kid->hangShift(), 0.0);
 

@@ -3,6 +3,9 @@
 #include "DrawTestHelpers.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace zm {
 namespace {
@@ -160,6 +163,80 @@ TEST_F(ObjectGroupTest, ExplodeScattersFadesAndEndsOnTheSheetClock) {
     EXPECT_LT(later[0].color.a, 255);
     sheet->update(1000 + ObjectGroup::explodeDuration * 1000 + 1);
     EXPECT_TRUE(drawn().empty());
+}
+
+TEST_F(ObjectGroupTest, ARedrawAfterAnyChangeMatchesAGroupDrawnForTheFirstTime) {
+    const auto build = [this](ObjectGroup& g) {
+        g.addCorners(white, rect(0, 0, 10, 10), {200, 100, 50}, true);
+        g.addCorners(white, rect(3, 4, 5, 6), {10, 20, 30, 128});
+        g.setCircle(std::make_shared<quibSprite>(makeSprite(100, 100, 32, 32)));
+        g.setPosition(40, 30);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(ObjectGroup&)> change;
+        double scrollX = 5, scrollY = 6, scale = 1.5; // the camera of the draw after the change
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](ObjectGroup&) {}},
+        {"camera scroll", [](ObjectGroup&) {}, 7, 6, 1.5},
+        {"camera zoom", [](ObjectGroup&) {}, 5, 6, 2.0},
+        {"position", [](ObjectGroup& g) { g.setPosition(41, 30); }},
+        {"tint", [](ObjectGroup& g) { g.setColor(255, 255, 255, 200); }},
+        {"transform", [](ObjectGroup& g) { g.rotate(0.3); }},
+        {"scroll factor", [](ObjectGroup& g) { g.setScrollFactor(0.5, 1); }},
+        {"a new quad",
+         [this](ObjectGroup& g) {
+             g.addCorners(white, rect(1, 1, 2, 2), {0, 255, 0});
+         }},
+        {"no circle", [](ObjectGroup& g) { g.setCircle(nullptr); }},
+        {"another sheet", [](ObjectGroup& g) { g.setSheet(makeSheet(512, 128)); }},
+        {"texture size", // last: the sheet of the cases is changed for good
+         [](ObjectGroup& g) {
+             TextureImage image;
+             image.width = 512;
+             image.height = 128;
+             g.sheet()->setTextureImage(std::move(image));
+         }},
+    };
+    for (const Case& c : cases) {
+        ObjectGroup redrawn{sheet};
+        build(redrawn);
+        sheet->clear();
+        redrawn.draw(5, 6, 1.5);
+        c.change(redrawn);
+        ObjectGroup fresh{redrawn.sheet()};
+        build(fresh);
+        c.change(fresh);
+        const auto queued = [&c](const ObjectGroup& g) {
+            g.sheet()->clear();
+            g.draw(c.scrollX, c.scrollY, c.scale);
+            const auto v = g.sheet()->layerVertices(g.sheet()->defaultLayer());
+            return std::vector<std::uint8_t>(reinterpret_cast<const std::uint8_t*>(v.data()),
+                                             reinterpret_cast<const std::uint8_t*>(v.data() + v.size()));
+        };
+        const std::vector<std::uint8_t> expected = queued(fresh);
+        EXPECT_FALSE(expected.empty()) << c.name;
+        EXPECT_EQ(queued(redrawn), expected) << c.name;
+    }
+}
+
+TEST_F(ObjectGroupTest, ADrawCutShortByAFullBatchIsDrawnWholeOnceThereIsRoom) {
+    auto small = makeSheet(256, 256, 3);
+    ObjectGroup g{small};
+    for (int i = 0; i < 2; ++i) {
+        g.addCorners(white, rect(i * 10, 0, 10, 10), {255, 255, 255});
+    }
+    small->clear();
+    small->addTiles(std::vector<Vertex>(2 * kVerticesPerTile), 0); // others filled most of the batch
+    testing::internal::CaptureStderr();
+    g.draw(0, 0, 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("tile batch full"), std::string::npos);
+    EXPECT_EQ(small->tileCount(), 3);
+    small->clear();
+    g.draw(0, 0, 1);
+    ASSERT_EQ(small->tileCount(), 2);
+    expectCorners(tileAt(small->layerVertices(0), 1), rect(10, 0, 10, 10));
 }
 
 } // namespace

@@ -139,6 +139,37 @@ TEST(ParticleSystem, APrerollSpreadsItsParticlesOverTheStep) {
     EXPECT_GT(e.system.particles().front().age, e.system.particles().back().age + 0.15);
 }
 
+// The box around the particles is what a quick test of "is any particle here" trusts: it must hold every living
+// particle after moves, deaths and bursts, and be empty once they are gone.
+TEST(ParticleSystem, BoundsHoldEveryLivingParticle) {
+    Emitter e;
+    const auto expectHeld = [&e](const char* when) {
+        const ParticleSystem::Bounds& box = e.system.bounds();
+        for (const ParticleSystem::Particle& p : e.system.particles()) {
+            EXPECT_TRUE(p.x >= box.minX && p.x <= box.maxX && p.y >= box.minY && p.y <= box.maxY) << when;
+        }
+    };
+    e.system.setParticleLife(0.2, 0.6);
+    e.system.setSpeed(50, 300);
+    e.system.setSpread(6.0);
+    e.system.setGravity(100, 400);
+    e.system.setEmissionRate(60);
+    e.system.setPosition(100, 50);
+    e.system.start();
+    for (int frame = 0; frame < 30; ++frame) {
+        e.system.update(1.0 / 60.0);
+        expectHeld("while emitting");
+    }
+    e.system.setPosition(-500, 900);
+    e.system.add(5);
+    expectHeld("after a burst elsewhere");
+    EXPECT_LE(e.system.bounds().minX, -500.0);
+    e.system.stop();
+    e.system.update(1.0);
+    ASSERT_TRUE(e.system.particles().empty());
+    EXPECT_GT(e.system.bounds().minX, e.system.bounds().maxX) << "no particles, no box";
+}
+
 TEST(ParticleSystem, DrawsScaledCentredTilesInItsFadingColour) {
     Emitter e;
     e.system.setSpeed(0, 0);

@@ -6,8 +6,10 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace zm {
 namespace {
@@ -115,12 +117,13 @@ TEST(quibSpriteSheet, TilesPastCapacityAreDroppedWithOneLinePerFrame) {
         for (int i = 0; i < 9; ++i) {
             sheet->addTile(sprite, i, 0, i % 3, 0, 255, 255, 255, 255);
             sheet->addCornerTile(sprite, {}, 0, 255, 255, 255, 255);
+            sheet->addTiles(std::vector<Vertex>(2 * kVerticesPerTile), 1);
         }
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
         EXPECT_NE(log.find("tile batch full"), std::string::npos);
         EXPECT_EQ(sheet->tileCount(), 5);
-        EXPECT_EQ(sheet->droppedTiles(), 13);
+        EXPECT_EQ(sheet->droppedTiles(), 4 * 9 - 5);
         const std::size_t queued =
             sheet->layerVertices(0).size() + sheet->layerVertices(1).size() + sheet->layerVertices(2).size();
         EXPECT_EQ(queued, 5u * 4);
@@ -172,6 +175,47 @@ TEST(quibSpriteSheet, LoadTexturePremultipliesAndReportsMissingFiles) {
     EXPECT_FALSE(sheet.loadTexture("/nonexistent/atlas@2x.png", 2048, 2048, &error));
     EXPECT_NE(error.find("/nonexistent/atlas@2x.png"), std::string::npos);
     EXPECT_EQ(sheet.textureWidth(), 3); // the previous texture stays
+}
+
+// Opaque images without an alpha channel and palette images decode to the same words as RGBA ones; a file cut
+// short is refused with the reason, and the sheet keeps no texture.
+TEST(quibSpriteSheet, LoadTextureReadsPngsWithoutAlphaOrWithAPaletteAndRefusesACutOne) {
+    const std::string path = (std::filesystem::temp_directory_path() / "zm_sheet_kinds_test.png").string();
+    const auto load = [&path](SDL_Surface* surface, quibSpriteSheet& sheet, std::string* error) {
+        EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(surface);
+        return sheet.loadTexture(path, 2048, 2048, error);
+    };
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(rgb, nullptr);
+    const std::uint8_t rgbBytes[] = {255, 128, 0, 0, 0, 255};
+    std::memcpy(rgb->pixels, rgbBytes, sizeof rgbBytes);
+    quibSpriteSheet opaque;
+    ASSERT_TRUE(load(rgb, opaque, nullptr));
+    EXPECT_EQ(opaque.textureImage()->pixels, (std::vector<std::uint32_t>{0xFFFF8000u, 0xFF0000FFu}));
+
+    SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 8, SDL_PIXELFORMAT_INDEX8);
+    ASSERT_NE(indexed, nullptr);
+    const SDL_Color colours[] = {{0, 255, 0, 255}, {10, 20, 30, 255}};
+    SDL_SetPaletteColors(indexed->format->palette, colours, 0, 2);
+    static_cast<std::uint8_t*>(indexed->pixels)[0] = 1;
+    static_cast<std::uint8_t*>(indexed->pixels)[1] = 0;
+    quibSpriteSheet palette;
+    ASSERT_TRUE(load(indexed, palette, nullptr));
+    EXPECT_EQ(palette.textureImage()->pixels, (std::vector<std::uint32_t>{0xFF0A141Eu, 0xFF00FF00u}));
+
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_EQ(IMG_SavePNG(whole, path.c_str()), 0);
+    SDL_FreeSurface(whole);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 20); // no end, part of the pixels
+    quibSpriteSheet cut;
+    std::string error;
+    EXPECT_FALSE(cut.loadTexture(path, 2048, 2048, &error));
+    EXPECT_EQ(error.rfind("cannot load texture " + path + ": ", 0), 0u) << error;
+    EXPECT_GT(error.size(), ("cannot load texture " + path + ": ").size()) << "the reason is missing";
+    EXPECT_EQ(cut.textureImage(), nullptr);
+    std::filesystem::remove(path);
 }
 
 // The start of a PNG: its signature and a header chunk naming the image's size, with nothing after it.
