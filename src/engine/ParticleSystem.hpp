@@ -95,7 +95,8 @@ public:
         double rotation = 0.0;
         double spinStart = 0.0, spinEnd = 0.0; ///< radians per second
     };
-    static constexpr double maxStep = 1.0 / 60.0;
+    /// Longer than a 60 Hz frame with its jitter, so each frame of play is one step, not two half steps.
+    static constexpr double maxStep = 1.0 / 50.0;
     const std::vector<Particle>& particles() const { return particles_; }
     /// The box around the living particles' positions (world pixels) as they last moved or were made; min above
     /// max when there are none. A quick test before a look at every particle.
