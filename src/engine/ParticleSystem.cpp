@@ -15,6 +15,28 @@ double lerp(double a, double b, double t) {
     return a + (b - a) * t;
 }
 
+/// Moves, turns and ages one particle by a step of the emitter at (emitterX, emitterY).
+void advance(ParticleSystem::Particle& p, double emitterX, double emitterY, double seconds) {
+    const double t = p.life > 0.0 ? std::clamp(p.age / p.life, 0.0, 1.0) : 1.0;
+    double ax = 0.0;
+    double ay = p.gravity;
+    if (p.tangential != 0.0) {
+        const double dx = p.x - emitterX;
+        const double dy = p.y - emitterY;
+        const double length = std::hypot(dx, dy);
+        if (length > 0.0) {
+            ax += -dy / length * p.tangential;
+            ay += dx / length * p.tangential;
+        }
+    }
+    p.vx += ax * seconds;
+    p.vy += ay * seconds;
+    p.x += p.vx * seconds;
+    p.y += p.vy * seconds;
+    p.rotation += lerp(p.spinStart, p.spinEnd, t) * seconds;
+    p.age += seconds;
+}
+
 } // namespace
 
 ParticleSystem::ParticleSystem(std::shared_ptr<const quibSprite> sprite, std::shared_ptr<quibSpriteSheet> sheet,
@@ -99,21 +121,22 @@ void ParticleSystem::update(double seconds) {
 
 void ParticleSystem::step(double seconds) {
     // One pass: every particle moves and ages, and those that lived out their life leave; the rest keep
-    // their order.
-    bounds_ = Bounds{};
+    // their order. The box grows in a local, which stays in registers where a member could alias a particle.
+    Bounds bounds;
     auto kept = particles_.begin();
     for (auto p = particles_.begin(); p != particles_.end(); ++p) {
-        advance(*p, seconds);
+        advance(*p, x_, y_, seconds);
         if (p->age >= p->life) {
             continue;
         }
-        bounds_.take(p->x, p->y);
+        bounds.take(p->x, p->y);
         if (kept != p) {
             *kept = *p;
         }
         ++kept;
     }
     particles_.erase(kept, particles_.end());
+    bounds_ = bounds;
     if (!active_ || !(emissionRate_ > 0.0)) {
         return;
     }
@@ -122,27 +145,6 @@ void ParticleSystem::step(double seconds) {
         owed_ -= 1.0;
         emit();
     }
-}
-
-void ParticleSystem::advance(Particle& p, double seconds) const {
-    const double t = p.life > 0.0 ? std::clamp(p.age / p.life, 0.0, 1.0) : 1.0;
-    double ax = 0.0;
-    double ay = p.gravity;
-    if (p.tangential != 0.0) {
-        const double dx = p.x - x_;
-        const double dy = p.y - y_;
-        const double length = std::hypot(dx, dy);
-        if (length > 0.0) {
-            ax += -dy / length * p.tangential;
-            ay += dx / length * p.tangential;
-        }
-    }
-    p.vx += ax * seconds;
-    p.vy += ay * seconds;
-    p.x += p.vx * seconds;
-    p.y += p.vy * seconds;
-    p.rotation += lerp(p.spinStart, p.spinEnd, t) * seconds;
-    p.age += seconds;
 }
 
 void ParticleSystem::draw(double scrollX, double scrollY, double scale) const {

@@ -127,7 +127,6 @@ private:
     double pick(const Range& range) const;
     void emit();
     void step(double seconds);
-    void advance(Particle& p, double seconds) const;
 
     std::shared_ptr<const quibSprite> sprite_;
     std::shared_ptr<quibSpriteSheet> sheet_;

@@ -19,11 +19,6 @@ Point lerp(Point p, Point q, double t) {
     return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
 }
 
-/// The point at fractions (fx, fy) of a quad, bilinearly.
-Point bilinear(const Corners& c, double fx, double fy) {
-    return lerp(lerp(c.topLeft, c.topRight, fx), lerp(c.bottomLeft, c.bottomRight, fx), fy);
-}
-
 void setVertex(Vertex& v, Point p, VertexColor color, float u, float tv) {
     v.x = static_cast<float>(p.x);
     v.y = static_cast<float>(p.y);
@@ -358,11 +353,17 @@ quibSpriteSheet::SpriteFrame quibSpriteSheet::spriteFrame(const quibSprite& spri
 
 void quibSpriteSheet::writeSpriteTile(Vertex* out, const SpriteFrame& frame, const Corners& box,
                                       const VertexColor (&colors)[4]) const {
+    // The corners of the trimmed image, bilinearly inside the box: each edge of the image at its fraction of the
+    // box's top and bottom edges first, then down between them. The left and right edges serve two corners each.
+    const Point topAtLeft = lerp(box.topLeft, box.topRight, frame.fx0);
+    const Point bottomAtLeft = lerp(box.bottomLeft, box.bottomRight, frame.fx0);
+    const Point topAtRight = lerp(box.topLeft, box.topRight, frame.fx1);
+    const Point bottomAtRight = lerp(box.bottomLeft, box.bottomRight, frame.fx1);
     const SpriteUv& uv = frame.uv;
-    setVertex(out[kTopLeft], bilinear(box, frame.fx0, frame.fy0), colors[kTopLeft], uv.u0, uv.v0);
-    setVertex(out[kTopRight], bilinear(box, frame.fx1, frame.fy0), colors[kTopRight], uv.u1, uv.v0);
-    setVertex(out[kBottomLeft], bilinear(box, frame.fx0, frame.fy1), colors[kBottomLeft], uv.u0, uv.v1);
-    setVertex(out[kBottomRight], bilinear(box, frame.fx1, frame.fy1), colors[kBottomRight], uv.u1, uv.v1);
+    setVertex(out[kTopLeft], lerp(topAtLeft, bottomAtLeft, frame.fy0), colors[kTopLeft], uv.u0, uv.v0);
+    setVertex(out[kTopRight], lerp(topAtRight, bottomAtRight, frame.fy0), colors[kTopRight], uv.u1, uv.v0);
+    setVertex(out[kBottomLeft], lerp(topAtLeft, bottomAtLeft, frame.fy1), colors[kBottomLeft], uv.u0, uv.v1);
+    setVertex(out[kBottomRight], lerp(topAtRight, bottomAtRight, frame.fy1), colors[kBottomRight], uv.u1, uv.v1);
 }
 
 void quibSpriteSheet::writeSpriteTile(Vertex* out, const quibSprite& sprite, const Corners& box, int flip,
