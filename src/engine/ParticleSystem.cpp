@@ -121,18 +121,20 @@ void ParticleSystem::update(double seconds) {
 
 void ParticleSystem::step(double seconds) {
     // One pass: every particle moves and ages, and those that lived out their life leave; the rest keep
-    // their order. The box grows in a local, which stays in registers where a member could alias a particle.
+    // their order. A particle moves down into its kept place before it is stepped there, so that the copy
+    // reads what no store has just touched. The box grows in a local, which stays in registers where a member
+    // could alias a particle.
     Bounds bounds;
     auto kept = particles_.begin();
     for (auto p = particles_.begin(); p != particles_.end(); ++p) {
-        advance(*p, x_, y_, seconds);
-        if (p->age >= p->life) {
-            continue;
-        }
-        bounds.take(p->x, p->y);
         if (kept != p) {
             *kept = *p;
         }
+        advance(*kept, x_, y_, seconds);
+        if (kept->age >= kept->life) {
+            continue;
+        }
+        bounds.take(kept->x, kept->y);
         ++kept;
     }
     particles_.erase(kept, particles_.end());
