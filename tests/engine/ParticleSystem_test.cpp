@@ -72,6 +72,30 @@ TEST(ParticleSystem, ParticlesDieAtTheEndOfTheirLife) {
     EXPECT_TRUE(e.system.particles().empty());
 }
 
+// Removal moves survivors down over the dead: each must still take exactly one step and keep its place.
+TEST(ParticleSystem, SurvivorsBehindTheDeadMoveOnceAndKeepTheirOrder) {
+    Emitter e;
+    e.system.setSpeed(0, 0);
+    e.system.setGravity(60, 60);
+    const double lives[] = {5.0, 0.01, 5.0, 0.01, 0.01, 5.0};
+    for (int i = 0; i < 6; ++i) {
+        e.system.setPosition(10.0 * i, 0.0);
+        e.system.setParticleLife(lives[i], lives[i]);
+        e.system.add(1);
+    }
+    e.system.update(0.02);
+    const auto& survivors = e.system.particles();
+    ASSERT_EQ(survivors.size(), 3u);
+    const double startX[] = {0.0, 20.0, 50.0};
+    for (std::size_t i = 0; i < survivors.size(); ++i) {
+        EXPECT_EQ(survivors[i].x, startX[i]) << "in emission order";
+        EXPECT_DOUBLE_EQ(survivors[i].vy, 60.0 * 0.02) << "one step of gravity";
+        EXPECT_DOUBLE_EQ(survivors[i].age, 0.02);
+    }
+    EXPECT_EQ(e.system.bounds().minX, 0.0);
+    EXPECT_EQ(e.system.bounds().maxX, 50.0);
+}
+
 TEST(ParticleSystem, DirectionOfAboutFourPointSevenPointsUpTheScreen) {
     Emitter e;
     e.system.setDirection(4.7444460482785);
