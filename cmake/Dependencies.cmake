@@ -1,8 +1,9 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(ZM_SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
-# The atlases are decoded by libpng itself, straight into their texture words.
-pkg_check_modules(ZM_PNG REQUIRED IMPORTED_TARGET libpng)
+# The atlases inflate with libdeflate (several times quicker than zlib) and are unfiltered by our own code;
+# images of any other kind are decoded by libpng.
+pkg_check_modules(ZM_PNG REQUIRED IMPORTED_TARGET libpng libdeflate)
 pkg_check_modules(ZM_LIBLO REQUIRED IMPORTED_TARGET liblo)
 find_package(box2d REQUIRED)
 find_package(pugixml REQUIRED)

@@ -7,7 +7,7 @@ packages=(
     # toolchain
     build-essential cmake ninja-build pkg-config git clang-format
     # engine libraries
-    libsdl2-dev libsdl2-image-dev libpng-dev libbox2d-dev libpugixml-dev liblo-dev
+    libsdl2-dev libsdl2-image-dev libpng-dev libdeflate-dev libbox2d-dev libpugixml-dev liblo-dev
     # the developer network checks
     libcurl4-openssl-dev
     # build-time art

@@ -1,9 +1,8 @@
 #include "engine/quibSpriteSheet.hpp"
 
+#include "engine/PngImage.hpp"
 #include "engine/RegularFile.hpp"
 #include "engine/quibSprite.hpp"
-
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,118 +31,8 @@ double trimLeft(const quibSprite& sprite, int flip) {
     return flip != 0 ? sprite.getWidth() - sprite.getSpriteX() - sprite.getTexWidth() : sprite.getSpriteX();
 }
 
-// Straight RGBA bytes to premultiplied ARGB words, in place. Most atlas pixels are empty or opaque, so those
-// skip the multiplication.
-void premultiplyInPlace(std::vector<std::uint32_t>& pixels) {
-    for (std::uint32_t& pixel : pixels) {
-        const auto* in = reinterpret_cast<const std::uint8_t*>(&pixel);
-        const std::uint32_t a = in[3];
-        if (a == 0) {
-            pixel = 0;
-            continue;
-        }
-        std::uint32_t r = in[0], g = in[1], b = in[2];
-        if (a != 255) {
-            r = (r * a + 127) / 255;
-            g = (g * a + 127) / 255;
-            b = (b * a + 127) / 255;
-        }
-        pixel = a << 24 | r << 16 | g << 8 | b;
-    }
-}
-
-// The decoder's input and its last error. libpng reports errors by a long jump, so what the decoding frame
-// holds across one is plain data.
-struct PngSource {
-    std::string_view bytes;
-    std::size_t at = 0;
-    char error[160] = "";
-};
-
-void readPngBytes(png_structp png, png_bytep out, png_size_t length) {
-    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
-    if (length > source->bytes.size() - source->at) {
-        png_error(png, "the file ends inside the image");
-    }
-    std::memcpy(out, source->bytes.data() + source->at, length);
-    source->at += length;
-}
-
-[[noreturn]] void keepPngError(png_structp png, png_const_charp message) {
-    auto* source = static_cast<PngSource*>(png_get_error_ptr(png));
-    std::snprintf(source->error, sizeof source->error, "%s", message);
-    png_longjmp(png, 1);
-}
-
-void ignorePngWarning(png_structp, png_const_charp) {}
-
-// Decodes straight into the texture's own words, as RGBA bytes (palette, grey, 16-bit and alpha-less images
-// are expanded to that), so a large image is held once while it decodes. False with the reason in
-// source.error. rows: storage for the row pointers, the caller's so that no object lives across a long jump.
-bool decodePngRgba(PngSource& source, TextureImage& image, std::vector<png_bytep>& rows) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, keepPngError, ignorePngWarning);
-    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    if (info == nullptr) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        std::snprintf(source.error, sizeof source.error, "out of memory");
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return false;
-    }
-    png_set_read_fn(png, &source, readPngBytes);
-    png_set_user_limits(png, quibSpriteSheet::kMaxTextureSize, quibSpriteSheet::kMaxTextureSize);
-    png_read_info(png, info);
-    png_set_expand(png);
-    png_set_strip_16(png);
-    png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    const png_uint_32 width = png_get_image_width(png, info);
-    const png_uint_32 height = png_get_image_height(png, info);
-    image.width = static_cast<int>(width);
-    image.height = static_cast<int>(height);
-    image.pixels.resize(static_cast<std::size_t>(width) * height);
-    rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y) {
-        rows[y] = reinterpret_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) * width);
-    }
-    png_read_image(png, rows.data());
-    png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    return true;
-}
-
-// A PNG starts with its signature and then its header chunk, which holds the width and the height.
-constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
-constexpr std::size_t kPngHeaderEnd = 24;
 // Room for the largest allowed image stored without compression, and more.
 constexpr std::size_t kMaxPngBytes = std::size_t{128} << 20;
-
-std::uint32_t bigEndian32(std::string_view bytes, std::size_t at) {
-    std::uint32_t n = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        n = n << 8 | static_cast<std::uint8_t>(bytes[at + i]);
-    }
-    return n;
-}
-
-/// Empty when the bytes start as a PNG whose image fits the largest texture; else why not.
-std::string checkPngHeader(std::string_view bytes) {
-    if (bytes.size() < kPngHeaderEnd || !bytes.starts_with(kPngSignature) || bytes.substr(12, 4) != "IHDR") {
-        return "not a PNG image";
-    }
-    const std::uint32_t w = bigEndian32(bytes, 16);
-    const std::uint32_t h = bigEndian32(bytes, 20);
-    constexpr auto limit = static_cast<std::uint32_t>(quibSpriteSheet::kMaxTextureSize);
-    if (w > limit || h > limit) {
-        return "the image is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, larger than " +
-               std::to_string(limit) + " x " + std::to_string(limit);
-    }
-    return {};
-}
 
 } // namespace
 
@@ -172,13 +61,11 @@ bool quibSpriteSheet::loadTexture(const std::string& path, int width, int height
         return fail(refused);
     }
     // Decoded from the bytes already checked, so the file cannot change in between.
-    PngSource source{*file.bytes};
     TextureImage image;
-    std::vector<png_bytep> rows;
-    if (!decodePngRgba(source, image, rows)) {
-        return fail(source.error);
+    std::string reason;
+    if (!decodePng(*file.bytes, image, &reason)) {
+        return fail(reason);
     }
-    premultiplyInPlace(image.pixels);
     setTextureImage(std::move(image));
     path_ = path;
     return true;

@@ -1,0 +1,151 @@
+#include "engine/PngImage.hpp"
+
+#include "engine/RegularFile.hpp"
+
+#include <gtest/gtest.h>
+#include <libdeflate.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zm {
+namespace {
+
+void putBigEndian32(std::string& out, std::uint32_t n) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out += static_cast<char>((n >> shift) & 0xFF);
+    }
+}
+
+std::string chunk(std::string_view type, std::string_view data) {
+    std::string out;
+    putBigEndian32(out, static_cast<std::uint32_t>(data.size()));
+    const std::string typeAndData = std::string(type) + std::string(data);
+    out += typeAndData;
+    putBigEndian32(out, libdeflate_crc32(0, typeAndData.data(), typeAndData.size()));
+    return out;
+}
+
+std::string zlibCompress(std::string_view raw) {
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
+    std::string out(libdeflate_zlib_compress_bound(compressor, raw.size()), '\0');
+    out.resize(libdeflate_zlib_compress(compressor, raw.data(), raw.size(), out.data(), out.size()));
+    libdeflate_free_compressor(compressor);
+    return out;
+}
+
+// A PNG of the given header fields around scanlines (each row's filter byte and its bytes, as stored).
+std::string pngFile(std::uint32_t width, std::uint32_t height, int depth, int colour, std::string_view scanlines) {
+    std::string header;
+    putBigEndian32(header, width);
+    putBigEndian32(header, height);
+    header += {static_cast<char>(depth), static_cast<char>(colour), 0, 0, 0};
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", zlibCompress(scanlines)) + chunk("IEND", "");
+}
+
+// Scanlines of made-up bytes whose row y has filter filterOf(y); every alpha value turns up, 0 and 255 often.
+std::string scanlines(std::size_t rowBytes, std::size_t rows, const std::function<int(std::size_t)>& filterOf) {
+    std::string out;
+    std::uint32_t state = 12345;
+    for (std::size_t y = 0; y < rows; ++y) {
+        out += static_cast<char>(filterOf(y));
+        for (std::size_t i = 0; i < rowBytes; ++i) {
+            state = state * 1103515245u + 12345u;
+            out += static_cast<char>(state >> 16);
+        }
+    }
+    return out;
+}
+
+std::string rgbaPng(std::uint32_t width, std::uint32_t height, const std::function<int(std::size_t)>& filterOf) {
+    return pngFile(width, height, 8, 6, scanlines(width * 4, height, filterOf));
+}
+
+TextureImage throughLibpng(std::string_view bytes) {
+    TextureImage image;
+    std::string error;
+    EXPECT_TRUE(decodePngWithLibpng(bytes, image, &error)) << error;
+    return image;
+}
+
+void expectSameWords(const TextureImage& quick, const TextureImage& reference) {
+    EXPECT_EQ(quick.width, reference.width);
+    EXPECT_EQ(quick.height, reference.height);
+    EXPECT_TRUE(quick.pixels == reference.pixels);
+}
+
+// Every filter on the first row (whose row above counts as zeros) and on the rows after it, at an odd width.
+TEST(PngImage, EveryRowFilterDecodesToLibpngsWords) {
+    for (int first = 0; first <= 4; ++first) {
+        SCOPED_TRACE("first row filter " + std::to_string(first));
+        const std::string png = rgbaPng(13, 11, [first](std::size_t y) { return (first + y) % 5; });
+        const std::optional<TextureImage> quick = decodeRgbaPngQuickly(png);
+        ASSERT_TRUE(quick.has_value());
+        expectSameWords(*quick, throughLibpng(png));
+    }
+}
+
+TEST(PngImage, TheGamesAtlasesDecodeToLibpngsWords) {
+    for (const char* name : {"tiles", "enemies"}) {
+        SCOPED_TRACE(name);
+        const FileBytes file = readRegularFile(std::string(ZM_BUNDLE_DIR) + "/zellMorvo_/assets/" + name + "@2x.png",
+                                               std::size_t{64} << 20);
+        ASSERT_TRUE(file) << file.reason;
+        const std::optional<TextureImage> quick = decodeRgbaPngQuickly(*file.bytes);
+        ASSERT_TRUE(quick.has_value());
+        expectSameWords(*quick, throughLibpng(*file.bytes));
+    }
+}
+
+// Images the quick way does not read, and faults it leaves to libpng: decodePng gives libpng's words or its
+// reason.
+TEST(PngImage, OtherKindsAndFaultsAreLeftToLibpng) {
+    const auto allPaeth = [](std::size_t) { return 4; };
+    const std::string good = rgbaPng(6, 4, allPaeth);
+    const std::size_t imageData = good.find("IDAT") + 4;
+    std::string changedByte = good;
+    changedByte[imageData + 5] ^= 0x40;
+    std::string badAncillaryChunk = good;
+    std::string text = chunk("tEXt", std::string("Comment\0hi", 10));
+    text[text.size() - 1] ^= 1;
+    badAncillaryChunk.insert(imageData - 8, text);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"RGB", pngFile(5, 3, 8, 2, scanlines(15, 3, allPaeth)), true},
+        {"16-bit RGBA", pngFile(5, 3, 16, 6, scanlines(40, 3, allPaeth)), true},
+        {"grey and alpha", pngFile(5, 3, 8, 4, scanlines(10, 3, allPaeth)), true},
+        {"an ancillary chunk with a wrong check sum", badAncillaryChunk, true},
+        {"a changed image byte", changedByte, false},
+        {"an image stream that is no deflate stream",
+         good.substr(0, imageData - 8) + chunk("IDAT", "not deflate at all") + chunk("IEND", ""), false},
+        {"an unknown row filter", pngFile(6, 4, 8, 6, scanlines(24, 4, [](std::size_t y) { return y == 2 ? 5 : 0; })),
+         false},
+        {"rows missing", pngFile(6, 4, 8, 6, scanlines(24, 3, allPaeth)), false},
+        {"cut short", good.substr(0, good.size() - 20), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(decodeRgbaPngQuickly(c.bytes).has_value());
+        TextureImage image;
+        TextureImage reference;
+        std::string error;
+        std::string referenceError;
+        EXPECT_EQ(decodePng(c.bytes, image, &error), c.decodes) << error;
+        EXPECT_EQ(decodePngWithLibpng(c.bytes, reference, &referenceError), c.decodes);
+        EXPECT_EQ(error, referenceError);
+        if (c.decodes) {
+            expectSameWords(image, reference);
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
+} // namespace
+} // namespace zm
