@@ -1,6 +1,8 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-pkg_check_modules(ZM_SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(ZM_SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# Tests only: they write fixture images of every PNG kind and read screenshots back.
+pkg_check_modules(ZM_SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 # The atlases inflate with libdeflate (several times quicker than zlib) and are unfiltered by our own code;
 # images of any other kind are decoded by libpng.
 pkg_check_modules(ZM_PNG REQUIRED IMPORTED_TARGET libpng libdeflate)

@@ -32,7 +32,7 @@ function(zm_test_binary name)
     endif()
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} PkgConfig::ZM_SDL2_IMAGE GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
         ZM_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZM_BUILD_DIR="${CMAKE_BINARY_DIR}" ZM_BUNDLE_DIR="${CMAKE_BINARY_DIR}/bundle")
     add_dependencies(${name} zm_bundle ${ZM_BUNDLE_GENERATORS})

@@ -1,7 +1,6 @@
 #include "engine/DrawBackend.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 namespace zm {
 
@@ -15,27 +14,26 @@ VertexColor FrameImage::at(int x, int y) const {
 }
 
 bool saveFrameImagePng(const FrameImage& image, const std::string& path, std::string* error) {
+    const auto fail = [&](const std::string& reason) {
+        if (error != nullptr) {
+            *error = "cannot write " + path + ": " + reason;
+        }
+        return false;
+    };
     if (image.width <= 0 || image.height <= 0) {
-        if (error != nullptr) {
-            *error = "cannot write " + path + ": the frame is empty";
-        }
-        return false;
+        return fail("the frame is empty");
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width, image.height,
-                                           32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (surface == nullptr) {
-        if (error != nullptr) {
-            *error = "cannot write " + path + ": " + SDL_GetError();
-        }
-        return false;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_BGRA; // the bytes of an ARGB word, lowest first
+    if (png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), image.width * 4, nullptr) == 0) {
+        const std::string reason = png.message;
+        png_image_free(&png);
+        return fail(reason);
     }
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok && error != nullptr) {
-        *error = "cannot write " + path + ": " + IMG_GetError();
-    }
-    SDL_FreeSurface(surface);
-    return ok;
+    return true;
 }
 
 } // namespace zm

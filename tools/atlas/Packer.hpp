@@ -62,8 +62,8 @@ PackedSheet pack(const std::string& sheetName, const std::vector<LooseImage>& im
                  const PackSettings& settings = {});
 
 /// Writes the sheet's image as a PNG. The file holds straight (unpremultiplied) alpha, as PNG
-/// requires: the game reads it with IMG_Load, which gives straight alpha, and premultiplies it once
-/// after loading, so what reaches the premultiplied blend is right. Throws on a write failure.
+/// requires: the game premultiplies it once after loading, so what reaches the premultiplied blend
+/// is right. Throws on a write failure.
 void writePng(const PackedSheet& sheet, const std::string& path);
 
 /// Writes premultiplied ARGB32 pixels (`width` per row) as a PNG with straight alpha. Throws on a
