@@ -2,7 +2,6 @@
 
 #include <libdeflate.h>
 #include <png.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,22 +17,41 @@ namespace zm {
 
 namespace {
 
-// Straight RGBA bytes to premultiplied ARGB words, in place. Most atlas pixels are empty or opaque, so those
-// skip the multiplication.
+// Four pixels worked on together.
+using FourWords = std::uint32_t __attribute__((vector_size(16)));
+
+// c * a / 255 rounded, exactly, for channels c and alphas a of 0 to 255, without a division.
+template <typename T> T timesAlpha(T c, T a) {
+    const T x = c * a + 127;
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// Straight RGBA words (R in the lowest byte) to premultiplied ARGB ones.
+template <typename T> T premultiplied(T p) {
+    const T a = p >> 24;
+    return a << 24 | timesAlpha<T>(p & 0xFF, a) << 16 | timesAlpha<T>(p >> 8 & 0xFF, a) << 8 |
+           timesAlpha<T>(p >> 16 & 0xFF, a);
+}
+
+// Straight RGBA bytes to premultiplied ARGB words, in place, four pixels at a time. Most atlas pixels come in
+// runs of empty ones, which skip the arithmetic.
 void premultiplyInPlace(std::span<std::uint32_t> pixels) {
-    for (std::uint32_t& pixel : pixels) {
-        const std::uint32_t a = pixel >> 24;
-        if (a == 0) {
-            pixel = 0;
+    std::size_t i = 0;
+    for (; i + 4 <= pixels.size(); i += 4) {
+        std::uint64_t halves[2];
+        std::memcpy(halves, pixels.data() + i, sizeof halves);
+        constexpr std::uint64_t kAlphas = 0xFF000000FF000000u;
+        if (((halves[0] | halves[1]) & kAlphas) == 0) {
+            std::memset(pixels.data() + i, 0, sizeof halves);
             continue;
         }
-        std::uint32_t r = pixel & 0xFF, g = pixel >> 8 & 0xFF, b = pixel >> 16 & 0xFF;
-        if (a != 255) {
-            r = (r * a + 127) / 255;
-            g = (g * a + 127) / 255;
-            b = (b * a + 127) / 255;
-        }
-        pixel = a << 24 | r << 16 | g << 8 | b;
+        FourWords four;
+        std::memcpy(&four, pixels.data() + i, sizeof four);
+        four = premultiplied(four);
+        std::memcpy(pixels.data() + i, &four, sizeof four);
+    }
+    for (; i < pixels.size(); ++i) {
+        pixels[i] = premultiplied(pixels[i]);
     }
 }
 
@@ -236,10 +254,11 @@ bool unfilterRow(int filter, const std::uint8_t* in, std::uint8_t* out, const st
 }
 
 // Fresh memory is paid for by a page fault on the first write to each page, about 4 us a page here: 15 ms for a
-// 2048 x 2048 texture on one thread. The kernel fills the page tables of parts of a range side by side, so
-// the buffer is populated by a few threads at once before the image is written. A part that cannot be
-// populated is faulted in by the writes as before.
-void populateSideBySide(void* data, std::size_t bytes) {
+// 2048 x 2048 texture on one thread. Faults on different pages run side by side, so a few threads touch the
+// buffer's pages before the image is written. (Asking the kernel to populate the range instead holds the
+// address space's lock and stalls the other atlas's allocations meanwhile.) A part no thread could be started
+// for is faulted in by the writes as before.
+void touchPagesSideBySide(void* data, std::size_t bytes) {
     constexpr std::size_t kParts = 4;
     constexpr std::size_t kWorthIt = std::size_t{4} << 20;
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
@@ -249,18 +268,20 @@ void populateSideBySide(void* data, std::size_t bytes) {
         return;
     }
     const std::uintptr_t part = ((end - begin) / kParts + page - 1) / page * page;
-    const auto populate = [end, part](std::uintptr_t from) {
-        madvise(reinterpret_cast<void*>(from), std::min(part, end - from), MADV_POPULATE_WRITE);
+    const auto touch = [end, part, page](std::uintptr_t from) {
+        for (std::uintptr_t at = from; at < std::min(from + part, end); at += page) {
+            *reinterpret_cast<volatile unsigned char*>(at) = 0;
+        }
     };
     std::vector<std::thread> helpers;
     try {
         for (std::uintptr_t from = begin + part; from < end; from += part) {
-            helpers.emplace_back(populate, from);
+            helpers.emplace_back(touch, from);
         }
     } catch (const std::system_error&) {
         // Fewer helpers than parts: the writes fault in the rest.
     }
-    populate(begin);
+    touch(begin);
     for (std::thread& helper : helpers) {
         helper.join();
     }
@@ -300,7 +321,7 @@ std::optional<TextureImage> decodeRgbaPngQuickly(std::string_view bytes) {
     image.height = static_cast<int>(png->height);
     const std::size_t words = (filteredBytes + 3) / 4;
     image.pixels.reserve(words);
-    populateSideBySide(image.pixels.data(), words * sizeof(std::uint32_t));
+    touchPagesSideBySide(image.pixels.data(), words * sizeof(std::uint32_t)); // the reserved storage
     image.pixels.resize(words);
     auto* bytesOut = reinterpret_cast<std::uint8_t*>(image.pixels.data());
 

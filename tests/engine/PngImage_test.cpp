@@ -87,6 +87,27 @@ TEST(PngImage, EveryRowFilterDecodesToLibpngsWords) {
     }
 }
 
+// Pixel (c, a) has red c, green 255 - c, blue c / 2 and alpha a: every channel value meets every alpha.
+TEST(PngImage, EveryChannelIsPremultipliedByItsAlphaRounded) {
+    std::string rows;
+    for (int a = 0; a < 256; ++a) {
+        rows += '\0';
+        for (int c = 0; c < 256; ++c) {
+            rows += {static_cast<char>(c), static_cast<char>(255 - c), static_cast<char>(c / 2), static_cast<char>(a)};
+        }
+    }
+    TextureImage image;
+    std::string error;
+    ASSERT_TRUE(decodePng(pngFile(256, 256, 8, 6, rows), image, &error)) << error;
+    const auto times = [](std::uint32_t c, std::uint32_t a) { return (c * a + 127) / 255; };
+    for (std::uint32_t a = 0; a < 256; ++a) {
+        for (std::uint32_t c = 0; c < 256; ++c) {
+            const std::uint32_t expected = a << 24 | times(c, a) << 16 | times(255 - c, a) << 8 | times(c / 2, a);
+            ASSERT_EQ(image.pixels[a * 256 + c], expected) << "channel " << c << ", alpha " << a;
+        }
+    }
+}
+
 TEST(PngImage, TheGamesAtlasesDecodeToLibpngsWords) {
     for (const char* name : {"tiles", "enemies"}) {
         SCOPED_TRACE(name);
