@@ -77,13 +77,16 @@ TEST(PdRunnerHandshake, BeatsFromAnyOtherSocketAreDropped) {
     EXPECT_EQ(h.beats, 0);
 }
 
+// On a loaded machine the whole storm may wait in the socket until one update reads it, so how many updates
+// it spreads over is not fixed; that an update reports the most and never more is.
 TEST(PdRunnerHandshake, ABeatStormIsReportedAFewBeatsAnUpdate) {
     Handshake h("storm");
     h.pump(5.0, [&] { return h.runner->patchConnected(); });
     ASSERT_TRUE(h.runner->patchConnected());
-    h.pump(5.0, [&] { return h.beats > 4 * PdRunner::maxBeatsPerUpdate; });
-    EXPECT_GT(h.beats, 4 * PdRunner::maxBeatsPerUpdate) << "the storm never came";
-    EXPECT_LE(h.mostInAnUpdate, PdRunner::maxBeatsPerUpdate);
+    h.pump(5.0, [&] { return h.beats >= PdRunner::maxBeatsPerUpdate; });
+    ASSERT_GE(h.beats, PdRunner::maxBeatsPerUpdate) << "the storm never came";
+    h.pump(0.2);
+    EXPECT_EQ(h.mostInAnUpdate, PdRunner::maxBeatsPerUpdate);
 }
 
 TEST(PdRunnerHandshake, APatchThatStopsBeatingHandsOverToTheClock) {
