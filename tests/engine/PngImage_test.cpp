@@ -6,6 +6,7 @@
 #include <libdeflate.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -108,16 +109,22 @@ TEST(PngImage, EveryChannelIsPremultipliedByItsAlphaRounded) {
     }
 }
 
-TEST(PngImage, TheGamesAtlasesDecodeToLibpngsWords) {
-    for (const char* name : {"tiles", "enemies"}) {
-        SCOPED_TRACE(name);
-        const FileBytes file = readRegularFile(std::string(ZM_BUNDLE_DIR) + "/zellMorvo_/assets/" + name + "@2x.png",
-                                               std::size_t{64} << 20);
+// Atlases, backdrops and the rest: every image of the bundle takes the quick way and gives libpng's words.
+TEST(PngImage, EveryBundleImageDecodesToLibpngsWords) {
+    int images = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ZM_BUNDLE_DIR) + "/zellMorvo_/assets")) {
+        if (entry.path().extension() != ".png") {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().string());
+        const FileBytes file = readRegularFile(entry.path().string(), std::size_t{64} << 20);
         ASSERT_TRUE(file) << file.reason;
         const std::optional<TextureImage> quick = decodeRgbaPngQuickly(*file.bytes);
         ASSERT_TRUE(quick.has_value());
         expectSameWords(*quick, throughLibpng(*file.bytes));
+        ++images;
     }
+    EXPECT_GE(images, 2) << "the bundle's images are missing";
 }
 
 // Images the quick way does not read, and faults it leaves to libpng: decodePng gives libpng's words or its
