@@ -149,7 +149,9 @@ std::optional<RgbaPng> readRgbaChunks(std::string_view bytes) {
     }
     RgbaPng png;
     bool header = false;
+    bool imageBegun = false;
     bool imageEnded = false;
+    int palettes = 0;
     for (std::size_t at = kPngSignature.size(); at + 12 <= bytes.size();) {
         const std::uint32_t length = bigEndian32(bytes, at);
         if (length > bytes.size() - at - 12) {
@@ -173,18 +175,21 @@ std::optional<RgbaPng> readRgbaChunks(std::string_view bytes) {
             if (imageEnded) {
                 return std::nullopt;
             }
+            imageBegun = true;
             png.compressed.append(data);
         } else if (type == "IEND") {
             const bool limits = png.width > 0 && png.height > 0 && png.width <= quibSpriteSheet::kMaxTextureSize &&
                                 png.height <= quibSpriteSheet::kMaxTextureSize;
             return limits && !png.compressed.empty() ? std::optional(std::move(png)) : std::nullopt;
         } else {
-            // Only ancillary chunks (lower-case first letter) and a suggested palette may come between.
+            // Only ancillary chunks (lower-case first letter) and one suggested palette before the image may
+            // come between.
             const bool ancillary = (type[0] & 0x20) != 0;
-            if (!ancillary && type != "PLTE") {
+            const bool palette = type == "PLTE" && palettes++ == 0 && !imageBegun;
+            if (!ancillary && !palette) {
                 return std::nullopt;
             }
-            imageEnded = imageEnded || !png.compressed.empty();
+            imageEnded = imageBegun;
         }
     }
     return std::nullopt;

@@ -106,8 +106,8 @@ void WorldSelectState::setup(const MenuScreen* lastState) {
     addMenuBackdrop(groundHeight(true));
     sky->setScrollFactor(std::make_shared<Vec2>(0.0, 0.0));
     ground->setScrollFactor(std::make_shared<Vec2>(0.0, 0.0));
-    skyTop_ = std::make_shared<Tint>(sky->c1->r, sky->c1->g, sky->c1->b, 255.0);
-    skyBottom_ = std::make_shared<Tint>(sky->c2->r, sky->c2->g, sky->c2->b, 255.0);
+    skyTop_ = std::make_shared<Tint>(Tint{sky->c1->r, sky->c1->g, sky->c1->b, 255.0});
+    skyBottom_ = std::make_shared<Tint>(Tint{sky->c2->r, sky->c2->g, sky->c2->b, 255.0});
     sky->tintTop = skyTop_;
     sky->tintBottom = skyBottom_;
 

@@ -139,6 +139,8 @@ TEST(PngImage, OtherKindsAndFaultsAreLeftToLibpng) {
     std::string text = chunk("tEXt", std::string("Comment\0hi", 10));
     text[text.size() - 1] ^= 1;
     badAncillaryChunk.insert(imageData - 8, text);
+    std::string paletteAfterTheImage = good;
+    paletteAfterTheImage.insert(good.size() - 12, chunk("PLTE", std::string(3, '\0')));
     struct Case {
         const char* name;
         std::string bytes;
@@ -155,6 +157,7 @@ TEST(PngImage, OtherKindsAndFaultsAreLeftToLibpng) {
         {"an unknown row filter", pngFile(6, 4, 8, 6, scanlines(24, 4, [](std::size_t y) { return y == 2 ? 5 : 0; })),
          false},
         {"rows missing", pngFile(6, 4, 8, 6, scanlines(24, 3, allPaeth)), false},
+        {"a palette after the image", paletteAfterTheImage, true},
         {"cut short", good.substr(0, good.size() - 20), false},
     };
     for (const Case& c : cases) {
