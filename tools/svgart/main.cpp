@@ -87,7 +87,9 @@ std::map<std::string, Painter> painters() {
     for (const auto& [list, pose] : lists) {
         for (const std::string& name : *list) {
             const int n = std::stoi(name.substr(name.rfind('_') + 1));
-            out[svgart::bossArt(name)] = [pose, n] { return pose == "star" ? art::deathStar(n) : art::crab(pose, n); };
+            out[svgart::bossArt(name)] = [pose = pose, n] {
+                return pose == "star" ? art::deathStar(n) : art::crab(pose, n);
+            };
         }
     }
 
