@@ -1,9 +1,9 @@
 #include "engine/PngImage.hpp"
 
+#include "engine/PngFixture.hpp"
 #include "engine/RegularFile.hpp"
 
 #include <gtest/gtest.h>
-#include <libdeflate.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -14,37 +14,8 @@
 namespace zm {
 namespace {
 
-void putBigEndian32(std::string& out, std::uint32_t n) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out += static_cast<char>((n >> shift) & 0xFF);
-    }
-}
-
-std::string chunk(std::string_view type, std::string_view data) {
-    std::string out;
-    putBigEndian32(out, static_cast<std::uint32_t>(data.size()));
-    const std::string typeAndData = std::string(type) + std::string(data);
-    out += typeAndData;
-    putBigEndian32(out, libdeflate_crc32(0, typeAndData.data(), typeAndData.size()));
-    return out;
-}
-
-std::string zlibCompress(std::string_view raw) {
-    libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
-    std::string out(libdeflate_zlib_compress_bound(compressor, raw.size()), '\0');
-    out.resize(libdeflate_zlib_compress(compressor, raw.data(), raw.size(), out.data(), out.size()));
-    libdeflate_free_compressor(compressor);
-    return out;
-}
-
-// A PNG of the given header fields around scanlines (each row's filter byte and its bytes, as stored).
-std::string pngFile(std::uint32_t width, std::uint32_t height, int depth, int colour, std::string_view scanlines) {
-    std::string header;
-    putBigEndian32(header, width);
-    putBigEndian32(header, height);
-    header += {static_cast<char>(depth), static_cast<char>(colour), 0, 0, 0};
-    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", zlibCompress(scanlines)) + chunk("IEND", "");
-}
+using test::pngChunk;
+using test::pngFile;
 
 // Scanlines of made-up bytes whose row y has filter filterOf(y); every alpha value turns up, 0 and 255 often.
 std::string scanlines(std::size_t rowBytes, std::size_t rows, const std::function<int(std::size_t)>& filterOf) {
@@ -136,11 +107,11 @@ TEST(PngImage, OtherKindsAndFaultsAreLeftToLibpng) {
     std::string changedByte = good;
     changedByte[imageData + 5] ^= 0x40;
     std::string badAncillaryChunk = good;
-    std::string text = chunk("tEXt", std::string("Comment\0hi", 10));
+    std::string text = pngChunk("tEXt", std::string("Comment\0hi", 10));
     text[text.size() - 1] ^= 1;
     badAncillaryChunk.insert(imageData - 8, text);
     std::string paletteAfterTheImage = good;
-    paletteAfterTheImage.insert(good.size() - 12, chunk("PLTE", std::string(3, '\0')));
+    paletteAfterTheImage.insert(good.size() - 12, pngChunk("PLTE", std::string(3, '\0')));
     struct Case {
         const char* name;
         std::string bytes;
@@ -153,7 +124,7 @@ TEST(PngImage, OtherKindsAndFaultsAreLeftToLibpng) {
         {"an ancillary chunk with a wrong check sum", badAncillaryChunk, true},
         {"a changed image byte", changedByte, false},
         {"an image stream that is no deflate stream",
-         good.substr(0, imageData - 8) + chunk("IDAT", "not deflate at all") + chunk("IEND", ""), false},
+         good.substr(0, imageData - 8) + pngChunk("IDAT", "not deflate at all") + pngChunk("IEND", ""), false},
         {"an unknown row filter", pngFile(6, 4, 8, 6, scanlines(24, 4, [](std::size_t y) { return y == 2 ? 5 : 0; })),
          false},
         {"rows missing", pngFile(6, 4, 8, 6, scanlines(24, 3, allPaeth)), false},
