@@ -26,7 +26,7 @@ void buildScreenInfo(Runtime& rt) {
 }
 
 double barScale() {
-    return std::min(rt().screen.r_scale, rt().quibG->camera->h / 240.0);
+    return std::min(rt().screen.r_scale, rt().quibG->camera->h / kDesignHeight);
 }
 
 } // namespace zm

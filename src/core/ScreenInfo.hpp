@@ -12,9 +12,12 @@ ScreenMetrics screenMetricsFor(double width, double height);
 /// gives rt.quibG, when there is one, a fresh main camera of the window's size.
 void buildScreenInfo(Runtime& rt);
 
-/// Design units to pixels for the play screen's bars: r_scale, or on windows wider than 4:3 the scale at which
-/// 240 units fill the height, so that the bars keep their 4:3 share of the screen and leave room to play.
-/// Needs the main camera.
+/// Design units down a 4:3 screen (320 across).
+inline constexpr double kDesignHeight = 240.0;
+
+/// Design units to pixels that keep their 4:3 share of the height: r_scale, or on windows wider than 4:3 the
+/// scale at which kDesignHeight units fill the height (the play screen's bars, so they leave room to play; the
+/// settings page's rows). Needs the main camera.
 double barScale();
 
 } // namespace zm

@@ -2,6 +2,7 @@
 
 #include "core/Camera.hpp"
 #include "core/Runtime.hpp"
+#include "core/ScreenInfo.hpp"
 #include "core/SvgLoader.hpp"
 #include "core/quibGlobal.hpp"
 #include "data/GameData.hpp"
@@ -21,8 +22,6 @@ namespace {
 /// The pictures are drawn for a portrait screen of this size.
 constexpr double kPictureWidth = 768.0;
 constexpr double kPictureHeight = 1024.0;
-/// Design units down a 4:3 screen.
-constexpr double kDesignHeight = 240.0;
 /// Words that do not fit on their card are drawn this much smaller each time, so many times at most.
 constexpr double kShrinkStep = 0.9;
 constexpr int kMaxShrinks = 12;

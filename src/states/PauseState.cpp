@@ -3,6 +3,7 @@
 #include "core/PdLink.hpp"
 #include "core/PdVocabulary.hpp"
 #include "core/Runtime.hpp"
+#include "core/ScreenInfo.hpp"
 #include "core/WrapperState.hpp"
 #include "core/quibGlobal.hpp"
 #include "data/GameData.hpp"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr double kPanelHeight = 960.0;
 constexpr double kLabelSize = 0.5;
-/// Design units down a 4:3 screen: the panel's unit, which is r_scale at 4:3.
-constexpr double kDesignHeight = 240.0;
 constexpr std::array<std::string_view, 3> kLabels{svgart::box::resume, svgart::box::replay, svgart::box::menu};
 constexpr std::string_view kSettingsPath = "/zmsettings/index.php";
 /// A tuning page is a few hundred lines; anything far larger is not one.

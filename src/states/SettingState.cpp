@@ -15,7 +15,6 @@
 #include "objects/StringObject.hpp"
 #include "states/PanelArt.hpp"
 
-#include <algorithm>
 #include <cassert>
 #include <cstddef>
 
@@ -28,7 +27,6 @@ constexpr double kTextBelowPen = 25.0;
 constexpr double kTitleAdvance = 30.0;
 constexpr double kSelectorAdvance = 50.0;
 constexpr double kTextSize = 0.6;
-constexpr double kDesignHeight = 240.0;
 
 Camera& mainCamera() {
     return *rt().quibG->camera;
@@ -37,7 +35,7 @@ Camera& mainCamera() {
 /// Design units down the page: r_scale, or the height's share where the window is wider than 4:3, whose
 /// rows by the width alone ran down to the window's bottom edge.
 double units(double n) {
-    return n * std::min(rt().screen.r_scale, mainCamera().h / kDesignHeight);
+    return n * barScale();
 }
 
 template <class Table> std::vector<std::string_view> labelsOf(const Table& options) {
